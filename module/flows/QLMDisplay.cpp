@@ -1,0 +1,143 @@
+// The runtime of one diagnosis: construction, resources, shutdown, reply
+// dispatch and device state.
+#include "QLMDisplay.h"
+
+#include "DisplayScale.h"
+#include "LearnManager.h"
+#include "MenuManager.h"
+#include "SalesArea.h"
+#include "ScreenIds.h"
+#include "ScreenSize.h"
+#include "SelectionState.h"
+#include "UIRecords.h"
+
+namespace {
+
+// Which handler answers which screen. Each flow adds the rows of its screens.
+struct ReplyRoute {
+    const char* uiType;
+    const char* visualId;
+    void (QLMDisplay::*handler)(const UIACKData&);
+};
+
+constexpr ReplyRoute kReplyRoutes[] = {
+    {uitype::kMessageBox, screen::kBoxPreparationFailed, &QLMDisplay::OnErrorBoxReply},
+    {uitype::kMessageBox, screen::kBoxNotConnected, &QLMDisplay::OnErrorBoxReply},
+    {uitype::kMessageBox, screen::kBoxNotSupported, &QLMDisplay::OnErrorBoxReply},
+    {uitype::kMessageBox, screen::kBoxStoredNotFound, &QLMDisplay::OnErrorBoxReply},
+    {uitype::kMessageBox, screen::kBoxReadFailed, &QLMDisplay::OnErrorBoxReply},
+};
+
+}  // namespace
+
+QLMDisplay::QLMDisplay(const StartupInfo& startup, IDevice* device, IDisplay* display)
+    : startup_(startup), device_(device), display_(display) {
+    learn_ = LearnManager::Instance();
+    menus_ = MenuManager::Instance();
+    activate_ = std::make_unique<ActivateManager>();
+    program_ = std::make_unique<ProgramManager>();
+    communication_ = std::make_unique<CommunicationManager>(device_);
+
+    const ScreenSize size = PrimaryScreenSize();
+    screenWidth_ = size.width;
+    screenHeight_ = size.height;
+    displayScale_ = DisplayScaleFor(screenWidth_, screenHeight_);
+
+    const std::string& root = startup_.vehicleRoot;
+    const std::string& locale = startup_.locale;
+    if (root.empty() || locale.empty()) return;
+
+    libraryPath_ = root + "/TpmsLib/" + "TpmsLib.kst";
+    for (const char* language : kSupportedLanguages) {
+        if (locale == language) {
+            textPath_ = root + "/TPMS/Res/Text/" + locale + ".cbf";
+            break;
+        }
+    }
+    for (const SalesArea& area : kSalesAreas) {
+        if (!RegionFilesExist(root, area.region)) continue;
+        Selection().currentSalesArea = area.code;
+        const MenuPaths paths = MenuPathsFor(root, area.code, locale);
+        makeTreeMenuPath_ = paths.makeTree;
+        oeTreeMenuPath_ = paths.oeTree;
+        break;
+    }
+}
+
+QLMDisplay::~QLMDisplay() {
+    // Release shuts down first; this covers an object dropped without it.
+    if (learn_ != nullptr || menus_ != nullptr) Shutdown();
+}
+
+bool QLMDisplay::LoadResources() {
+    if (learn_ == nullptr || menus_ == nullptr) return false;
+    if (!textPath_.empty() && !learn_->LoadTexts(textPath_)) return false;
+    if (!makeTreeMenuPath_.empty() && !oeTreeMenuPath_.empty()) {
+        return menus_->LoadMenus(makeTreeMenuPath_, oeTreeMenuPath_);
+    }
+    return true;
+}
+
+void QLMDisplay::Send(const std::string& message) {
+    if (display_ != nullptr) display_->UpdateData(message);
+}
+
+void QLMDisplay::Shutdown() {
+    if (learn_ != nullptr) {
+        learn_->Unload();
+        LearnManager::Destroy();
+        learn_ = nullptr;
+    }
+    if (menus_ != nullptr) {
+        menus_->Unload();
+        MenuManager::Destroy();
+        menus_ = nullptr;
+    }
+    if (activate_) {
+        activate_->Reset();
+        activate_.reset();
+    }
+    if (program_) {
+        program_->Reset();
+        program_.reset();
+    }
+    if (communication_) {
+        communication_->Reset();
+        communication_.reset();
+    }
+}
+
+void QLMDisplay::StartDiagnosis() {
+    if (!LoadResources()) return;
+    BuildVehicleSelect(true);
+}
+
+void QLMDisplay::StartHistoryDiagnosis(const std::string& historyData) {
+    if (!LoadResources()) return;
+    StartFromStoredVehicle(historyData);
+}
+
+void QLMDisplay::ReplyData(const UIACKData& reply) {
+    for (const ReplyRoute& route : kReplyRoutes) {
+        if (reply.UIType == route.uiType && reply.VisualId == route.visualId) {
+            (this->*route.handler)(reply);
+            return;
+        }
+    }
+}
+
+void QLMDisplay::ReplyDeviceState(bool connected) {
+    OnDeviceState(connected);
+}
+
+std::string QLMDisplay::Text(const std::string& textId) const {
+    return learn_ != nullptr ? learn_->GetText(textId) : std::string();
+}
+
+std::string QLMDisplay::PicturePath(const std::string& name) const {
+    return startup_.vehicleRoot + "/TPMS/Res/Picture/" + name;
+}
+
+bool QLMDisplay::HoldsResults() const {
+    return communication_ && communication_->AnyValid();
+}
