@@ -1,0 +1,163 @@
+// qlm-data lint against a tiny Vehicles tree: clean, it passes; with one fault, the
+// tool names the file, the place in the document and what is wrong, and exits 1.
+#include <functional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "TinyVehicles.h"
+
+namespace {
+
+using tooltest::RunTool;
+using tooltest::TempDir;
+using tooltest::TinyVehicles;
+
+bool HasLineStartingWith(const std::string& output, const std::string& start) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, start.size(), start) == 0) return true;
+    }
+    return false;
+}
+
+TEST(DataLint, TinyTreePasses) {
+    TempDir dir;
+    TinyVehicles().Write(dir.Path());
+    const auto result = RunTool("lint " + tooltest::Quote(dir.Path()));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+}
+
+struct LintCase {
+    const char* name;
+    std::function<void(TinyVehicles&)> spoil;
+    const char* expected;  // start of the line that reports the fault
+};
+
+// Test names and failure messages show the case name, not its bytes.
+void PrintTo(const LintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kYear0 = "UENMenu.cbf: [0].children[0].children[0]";
+
+const LintCase kLintCases[] = {
+    {"ByteFieldAsString", [](TinyVehicles& t) { t.YearRecord(0)["IDLen"].SetString("8"); },
+     "UENMenu.cbf: [0].children[0].children[0].children.IDLen: expected integer, found string"},
+    {"ByteFieldOutOfRange", [](TinyVehicles& t) { t.YearRecord(1)["IDByte"].SetInt(300); },
+     "UENMenu.cbf: [0].children[0].children[1].children.IDByte: expected 0..255 (one byte), found 300"},
+    {"UnknownRecordKey",
+     [](TinyVehicles& t) { t.YearRecord(0).AddMember("Colour", "red", t.makeTree.GetAllocator()); },
+     "UENMenu.cbf: [0].children[0].children[0].children.Colour: unknown key"},
+    {"MissingRecordKey", [](TinyVehicles& t) { t.YearRecord(1).RemoveMember("Torque"); },
+     "UENMenu.cbf: [0].children[0].children[1].children.Torque: missing"},
+    {"UnknownWheelLayout", [](TinyVehicles& t) { t.YearRecord(0)["Wheels"].SetString("3 wheel"); },
+     "UENMenu.cbf: [0].children[0].children[0].children.Wheels: unknown wheel layout \"3 wheel\""},
+    {"NodeIdNotInteger", [](TinyVehicles& t) { t.makeTree[0]["id"].SetString("1"); },
+     "UENMenu.cbf: [0].id: expected integer, found string"},
+    {"SiblingIdsRepeat",
+     [](TinyVehicles& t) { t.makeTree[0]["children"][0]["children"][1]["id"].SetInt(10101); },
+     "UENMenu.cbf: [0].children[0].children[1].id: id 10101 repeats sibling [0]"},
+    {"NodeTextNotString", [](TinyVehicles& t) { t.makeTree[0]["children"][0]["text"].SetInt(7); },
+     "UENMenu.cbf: [0].children[0].text: expected string, found integer"},
+    {"UnknownNodeKey",
+     [](TinyVehicles& t) { t.makeTree[0].AddMember("icon", "a.png", t.makeTree.GetAllocator()); },
+     "UENMenu.cbf: [0].icon: unknown key"},
+    {"LeafWithoutRecord", [](TinyVehicles& t) { t.YearRecord(1).SetArray(); },
+     "UENMenu.cbf: [0].children[0].children[1].children: expected a vehicle record object, found array"},
+    {"RecordNameDiffersFromNode", [](TinyVehicles& t) { t.YearRecord(0)["Model"].SetString("Model B"); },
+     "UENMenu.cbf: [0].children[0].children[0].children.Model: \"Model B\" differs from the node text "
+     "\"Model A\""},
+    {"OeVehicleNotInMakeTree", [](TinyVehicles& t) { t.OeRecord()["Year"].SetString("2018"); },
+     "UEOMenu.cbf: [0].children[0].children[0].children: vehicle \"Make A / Model A / 2018\" is not in "
+     "UENMenu.cbf"},
+    {"OeRecordDiffersFromMakeTree", [](TinyVehicles& t) { t.OeRecord()["Freq"].SetString("433MHz"); },
+     "UEOMenu.cbf: [0].children[0].children[0].children: record differs from UENMenu.cbf"},
+    {"InvalidJson", [](TinyVehicles& t) { t.rawMenus["UZNMenu.cbf"] = "[{\"id\":1,"; },
+     "UZNMenu.cbf: invalid JSON at offset 9"},
+    {"AreaFileMissing", [](TinyVehicles& t) { t.menuFiles.erase("UZOMenu.cbf"); },
+     "TPMS/Res/Menu/UZOMenu.cbf: missing; area US is not offered without it"},
+    {"StyledTextLinesForRussian",
+     [](TinyVehicles& t) { t.Text("ru_RU", "000000000182").SetString("Programming failed"); },
+     "ru_RU.cbf: 0182: needs 2 lines for ru_RU, found 1"},
+    {"StyledTextLinesForChinese", [](TinyVehicles& t) { t.Text("zh_CN", "000000000174").SetString("A\nB"); },
+     "zh_CN.cbf: 0174: needs 1 line for zh_CN, found 2"},
+    {"EmptyLinesDoNotCount",
+     [](TinyVehicles& t) { t.Text("en_US", "000000000178").SetString("\nTitle\n\n"); },
+     "en_US.cbf: 0178: needs 2 lines for en_US, found 1"},
+    {"TwoLineTextWithThree", [](TinyVehicles& t) { t.Text("en_US", "000000000181").SetString("a\nb\nc"); },
+     "en_US.cbf: 0181: needs 2 lines for en_US, found 3"},
+    {"FoundSensorsMessageLines",
+     [](TinyVehicles& t) { t.Text("ru_RU", "00000000017C").SetString(" sensors\nPress OK"); },
+     "ru_RU.cbf: 017D+017C: needs 3 lines for ru_RU, found 2"},
+    {"CatalogueTextMissing", [](TinyVehicles& t) { t.RemoveText("zh_CN", "000000000145"); },
+     "zh_CN.cbf: 0145: missing"},
+    {"GeneralLearnTextMissing", [](TinyVehicles& t) { t.RemoveText("en_US", "030000000080"); },
+     "en_US.cbf: learn 0080: missing"},
+    {"NamedLearnTextMissing", [](TinyVehicles& t) { t.RemoveText("ru_RU", "030000000101"); },
+     "ru_RU.cbf: learn 0101: missing or empty (named by UENMenu.cbf: "
+     "[0].children[0].children[0].children.SelfLearn)"},
+    {"LowerCaseTextId", [](TinyVehicles& t) { t.texts["en_US"][0]["id"].SetString("00000000017a"); },
+     "en_US.cbf: [0].id: \"00000000017a\": a UI text id is four upper-case hex digits"},
+    {"PictureMissing", [](TinyVehicles& t) { t.pictures.erase("click_button.gif"); },
+     "TPMS/Res/Picture/click_button.gif: missing"},
+    {"VersionMissing", [](TinyVehicles& t) { t.writeVersion = false; }, "TPMS/version.txt: missing"},
+};
+
+class DataLintFault : public testing::TestWithParam<LintCase> {};
+
+TEST_P(DataLintFault, IsReportedWithItsPlace) {
+    TinyVehicles tree;
+    GetParam().spoil(tree);
+    TempDir dir;
+    tree.Write(dir.Path());
+    const auto result = RunTool("lint " + tooltest::Quote(dir.Path()));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(HasLineStartingWith(result.output, GetParam().expected)) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataLintFault, testing::ValuesIn(kLintCases),
+                         [](const testing::TestParamInfo<LintCase>& info) { return info.param.name; });
+
+TEST(DataLint, ModelYearIdsAreUniqueAcrossTheMakeTree) {
+    // The module restores a stored vehicle by its year id anywhere in the tree.
+    TinyVehicles tree;
+    auto& a = tree.makeTree.GetAllocator();
+    rapidjson::Value model(tree.makeTree[0]["children"][0], a);
+    model["id"].SetInt(102);
+    model["text"].SetString("Model B");
+    for (auto& year : model["children"].GetArray()) year["children"]["Model"].SetString("Model B");
+    tree.makeTree[0]["children"].PushBack(model, a);
+    TempDir dir;
+    tree.Write(dir.Path());
+    const auto result = RunTool("lint " + tooltest::Quote(dir.Path()));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(HasLineStartingWith(result.output,
+                                    "UENMenu.cbf: [0].children[1].children[0].id: id 10101 also at "
+                                    "[0].children[0].children[0]"))
+        << result.output;
+}
+
+TEST(DataLint, ZeroByteHidesTheRestOfAFile) {
+    TinyVehicles tree;
+    tree.rawMenus["UENMenu.cbf"] = tooltest::ToJson(tree.makeTree) + std::string(1, '\0') + "junk";
+    TempDir dir;
+    tree.Write(dir.Path());
+    const auto result = RunTool("lint " + tooltest::Quote(dir.Path()));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(HasLineStartingWith(result.output, "UENMenu.cbf: zero byte at offset")) << result.output;
+}
+
+TEST(DataLint, FilesThatAreNotDataAreLeftAlone) {
+    // The module library and its map file live in the same tree.
+    TempDir dir;
+    TinyVehicles().Write(dir.Path());
+    tooltest::WriteBytes(dir.Path() / "TPMS/QLMVehicle_Release.so",
+                         "\x7f"
+                         "ELF");
+    const auto result = RunTool("lint " + tooltest::Quote(dir.Path()));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+}  // namespace

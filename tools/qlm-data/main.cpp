@@ -1,0 +1,122 @@
+// qlm-data: builds, packs, unpacks and checks the vehicle module's data files.
+//
+//   qlm-data pack-menu IN.json OUT.cbf      plain menu JSON -> scrambled menu file
+//   qlm-data unpack-menu IN.cbf OUT.json    scrambled menu file -> plain JSON
+//   qlm-data pack-text IN.json OUT.cbf      plain text table -> scrambled text file
+//   qlm-data unpack-text IN.cbf OUT.json    scrambled text file -> plain JSON
+//   qlm-data build-vehicles SRC DEST        product data sources -> Vehicles tree
+//   qlm-data lint DIR                       checks a Vehicles tree
+//   qlm-data synth --vehicles N DEST        synthetic Vehicles tree of N vehicles
+//
+// Exit status: 0 done (lint: no fault), 1 faulty input (one line per fault), 2 bad usage.
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "DataLint.h"
+#include "FileIO.h"
+#include "JsonText.h"
+#include "ScrambledFile.h"
+#include "SyntheticData.h"
+#include "VehicleBuilder.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFault = 1;
+constexpr int kExitUsage = 2;
+
+int Usage() {
+    std::cerr << "usage: qlm-data pack-menu IN.json OUT.cbf\n"
+                 "       qlm-data unpack-menu IN.cbf OUT.json\n"
+                 "       qlm-data pack-text IN.json OUT.cbf\n"
+                 "       qlm-data unpack-text IN.cbf OUT.json\n"
+                 "       qlm-data build-vehicles SRC DEST\n"
+                 "       qlm-data lint DIR\n"
+                 "       qlm-data synth --vehicles N DEST\n";
+    return kExitUsage;
+}
+
+int PrintFaults(const std::vector<std::string>& faults, std::ostream& out) {
+    for (const std::string& fault : faults) out << fault << '\n';
+    return faults.empty() ? kExitOk : kExitFault;
+}
+
+std::string BaseName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+int Pack(ScrambledFile::Kind kind, const std::string& in, const std::string& out) {
+    std::string text;
+    std::string error;
+    if (!fileio::ReadFile(in, text, error)) return PrintFaults({error}, std::cerr);
+    DataLint lint;
+    if (kind == ScrambledFile::Kind::Menu) {
+        lint.CheckMenuText(BaseName(in), text, DataLint::Tree::Unknown);
+    } else {
+        lint.CheckTextText(BaseName(in), "", text);
+    }
+    if (!lint.Errors().empty()) return PrintFaults(lint.Errors(), std::cerr);
+    if (!ScrambledFile::Write(out, kind, text, error)) return PrintFaults({out + ": " + error}, std::cerr);
+    return kExitOk;
+}
+
+int Unpack(ScrambledFile::Kind kind, const std::string& in, const std::string& out) {
+    std::string text;
+    std::string error;
+    if (!ScrambledFile::Read(in, kind, text, error))
+        return PrintFaults({BaseName(in) + ": " + error}, std::cerr);
+    rapidjson::Document doc;
+    if (!jsontext::Parse(text, doc, error)) {
+        const char* hint = kind == ScrambledFile::Kind::Menu ? " (not a menu file?)" : " (not a text file?)";
+        return PrintFaults({BaseName(in) + ": " + error + hint}, std::cerr);
+    }
+    if (!fileio::WriteFileAtomic(out, text, error)) return PrintFaults({out + ": " + error}, std::cerr);
+    return kExitOk;
+}
+
+int BuildVehicles(const std::string& source, const std::string& dest) {
+    VehicleBuilder builder;
+    if (!builder.Load(source)) return PrintFaults(builder.Errors(), std::cerr);
+    builder.Write(dest);
+    return PrintFaults(builder.Errors(), std::cerr);
+}
+
+int Lint(const std::string& dir) {
+    DataLint lint;
+    lint.CheckTree(dir);
+    const int status = PrintFaults(lint.Errors(), std::cout);
+    if (status != kExitOk) std::cerr << "qlm-data lint: " << lint.Errors().size() << " faults\n";
+    return status;
+}
+
+int Synth(const std::vector<std::string>& args) {
+    if (args.size() != 3 || args[0] != "--vehicles") return Usage();
+    errno = 0;
+    char* end = nullptr;
+    const long count = std::strtol(args[1].c_str(), &end, 10);
+    if (errno != 0 || end == args[1].c_str() || *end != '\0') return Usage();
+    std::string error;
+    if (!SyntheticData::Write(args[2], count, error)) return PrintFaults({"synth: " + error}, std::cerr);
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "synth") return Synth(args);
+    if (command == "lint") return args.size() == 1 ? Lint(args[0]) : Usage();
+    if (args.size() != 2) return Usage();
+    if (command == "pack-menu") return Pack(ScrambledFile::Kind::Menu, args[0], args[1]);
+    if (command == "unpack-menu") return Unpack(ScrambledFile::Kind::Menu, args[0], args[1]);
+    if (command == "pack-text") return Pack(ScrambledFile::Kind::Text, args[0], args[1]);
+    if (command == "unpack-text") return Unpack(ScrambledFile::Kind::Text, args[0], args[1]);
+    if (command == "build-vehicles") return BuildVehicles(args[0], args[1]);
+    return Usage();
+}
