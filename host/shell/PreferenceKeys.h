@@ -1,0 +1,35 @@
+// Every preference key of "/Data/Preference.ini", spelled as stored.
+//
+// A key is a path: the part between the first and the second slash is the
+// INI section, the rest the key inside it ("/setup/pressure_unit" is
+// "pressure_unit" under "[setup]"). Read and write them only through the
+// accessors in Preferences.h, each call with its own default.
+#pragma once
+
+namespace PreferenceKeys {
+
+// Toolkit language number (QLocale::Language); 31 is English.
+inline constexpr char kCurrentLanguageType[] = "/setup/current_language_type";
+// Toolkit country number (QLocale::Country); 225 is the United States.
+inline constexpr char kCurrentCountryType[] = "/setup/current_country_type";
+// 0 decimal, 1 hexadecimal. The sensor views default to 1, the settings page to 0.
+inline constexpr char kSensorIdFormat[] = "/setup/sensor_id_format";
+// 0 kPa, 1 psi, 2 bar.
+inline constexpr char kPressureUnit[] = "/setup/pressure_unit";
+// 0 degrees Celsius, 1 degrees Fahrenheit.
+inline constexpr char kTemperatureUnit[] = "/setup/temperature_unit";
+// Version texts the device reports on connection.
+inline constexpr char kBootVersion[] = "/about/boot_version";
+inline constexpr char kFirmwareVersion[] = "/about/firmware_version";
+// Run-time flags; the home window clears both when it is created.
+inline constexpr char kInDiagnosis[] = "/dianosis/in_dianosis";
+inline constexpr char kInUpgrade[] = "/upgrade/in_upgrade";
+
+inline constexpr int kDefaultLanguageType = 31;
+inline constexpr int kDefaultCountryType = 225;
+inline constexpr int kDefaultPressureUnit = 0;
+inline constexpr int kDefaultTemperatureUnit = 0;
+inline constexpr int kDefaultSensorIdFormatInViews = 1;
+inline constexpr int kDefaultSensorIdFormatInSettings = 0;
+
+}  // namespace PreferenceKeys
