@@ -1,0 +1,53 @@
+#include "Device.h"
+
+#include "Trace.h"
+
+// The adapter is a child as well as a member, so that moving the Device to
+// the module's thread moves the port with it.
+Device::Device(QObject* parent) : QObject(parent), adapter_(this) {}
+
+Device::~Device() {
+    Close();
+}
+
+bool Device::SendReceive(const unsigned char* request, const int32_t* requestLength, unsigned char* reply,
+                         int32_t* replyLength, int32_t timeoutMs) {
+    if (replyLength == nullptr) return false;
+    if (requestLength == nullptr) {
+        *replyLength = kDeviceBadArgument;
+        return false;
+    }
+    int result = kDeviceWaitFailed;
+    try {
+        result = adapter_.SendReceive(request, *requestLength, reply, *replyLength, timeoutMs);
+    } catch (...) {
+        QLM_TRACE("send hvci data to VCI failed!");
+    }
+    *replyLength = result;
+    return result > 0;
+}
+
+bool Device::Receive(unsigned char* reply, int32_t* replyLength, int32_t timeoutMs) {
+    if (replyLength == nullptr) return false;
+    int result = kDeviceWaitFailed;
+    try {
+        result = adapter_.ReceivePacket(reply, *replyLength, timeoutMs);
+    } catch (...) {
+        QLM_TRACE("send hvci data to VCI failed!");
+    }
+    *replyLength = result;
+    return result > 0;
+}
+
+void Device::Close() {
+    adapter_.Close();
+}
+
+void Device::OnReplayDeviceState(bool present) {
+    try {
+        adapter_.SetKeepReceiving(present ? 1 : 0);
+        if (!present) adapter_.Close();
+    } catch (...) {
+        QLM_TRACE("device state not applied: ", present);
+    }
+}

@@ -1,0 +1,264 @@
+// The serial link and its frame reader against the device emulator on a
+// pseudo-terminal: given a device that misbehaves in one way, what the
+// adapter returns and which trace lines it writes.
+#include "EmulatorProcess.h"
+#include "TestSupport.h"
+#include "UARTAdapter.h"
+#include "VehicleInterfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr uint8_t kIndex = 0x30;
+const QString kTimeoutLine = QStringLiteral("HVCITransceiver read data timeout");
+
+// One emulator with the given scenario, found through QLM4800_PORT.
+class LinkTest : public ::testing::Test {
+protected:
+    void StartDevice(const QString& scenario = QString(), const QStringList& arguments = {}) {
+        ASSERT_TRUE(device.Start(scenario, arguments)) << "emulator did not start";
+        qputenv("QLM4800_PORT", device.Link().toUtf8());
+    }
+    void TearDown() override { qunsetenv("QLM4800_PORT"); }
+
+    int Exchange(const Bytes& request, int timeoutMs, int capacity = 256) {
+        reply.fill(0xEE);
+        return adapter.SendReceive(request.data(), static_cast<int>(request.size()), reply.data(), capacity,
+                                   timeoutMs);
+    }
+    Bytes Received(int length) const { return Bytes(reply.begin(), reply.begin() + length); }
+
+    EmulatorProcess device;
+    UARTAdapter adapter;
+    std::array<uint8_t, 256> reply{};
+};
+
+struct FrameCase {
+    const char* name;
+    const char* faults;  // the scenario's "faults" member
+    int timeoutMs;
+    bool answered;
+    std::vector<QString> lines;   // trace messages expected
+    std::vector<QString> absent;  // trace messages (starts) not expected
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrameReaderTest : public LinkTest, public ::testing::WithParamInterface<FrameCase> {};
+
+const QString kIndexLine = QStringLiteral("package index failed ");
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceFaults, FrameReaderTest,
+    ::testing::Values(
+        FrameCase{"CleanReply", "{}", 1500, true, {}, {kTimeoutLine, kIndexLine}},
+        FrameCase{"NoiseWithLoneMagicBytes",
+                  R"({"noise": {"bytes": "00 53 FF 53 12 53", "gapMs": 30}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine, kIndexLine}},
+        FrameCase{"ReplySplitOverFourWrites",
+                  R"({"split": {"pieces": 4, "gapMs": 30}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine}},
+        FrameCase{"StaleReplyFirst",
+                  R"({"staleFirst": {}})",
+                  1500,
+                  true,
+                  {QStringLiteral("package index failed recv idx:47 send idx:48")},
+                  {kTimeoutLine}},
+        FrameCase{"ReplyAfterTheTimeout",
+                  R"({"delay": {"ms": 1500, "replies": [1]}})",
+                  300,
+                  false,
+                  {kTimeoutLine, QStringLiteral("Recv 0")},
+                  {}},
+        FrameCase{"LastByteAfterTheTimeout",
+                  R"({"split": {"pieces": 2, "gapMs": 1500, "replies": [1]}})",
+                  300,
+                  false,
+                  {kTimeoutLine, QStringLiteral("Recv 0")},
+                  {}},
+        FrameCase{"BadChecksum",
+                  R"({"badChecksum": {"replies": [1]}})",
+                  1500,
+                  false,
+                  {QStringLiteral("Recv 0")},
+                  {kTimeoutLine, kIndexLine}},
+        FrameCase{"ZeroLengthReply", R"({"zeroLength": {"replies": [1]}})", 500, false, {kTimeoutLine}, {}},
+        FrameCase{"OnlyAWrongIndex",
+                  R"({"wrongIndex": {"replies": [1]}})",
+                  500,
+                  false,
+                  {QStringLiteral("package index failed recv idx:49 send idx:48"), kTimeoutLine},
+                  {}},
+        FrameCase{"DroppedReply", R"({"drop": {"replies": [1]}})", 300, false, {kTimeoutLine}, {}}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+TEST_P(FrameReaderTest, FindsItsReplyOrNothing) {
+    const FrameCase& c = GetParam();
+    StartDevice(QStringLiteral(R"({"faults": %1})").arg(QLatin1String(c.faults)));
+    TraceCapture trace;
+
+    const int length = Exchange(ModelQuery(kIndex), c.timeoutMs);
+    if (c.answered) {
+        ASSERT_EQ(length, 19);
+        EXPECT_EQ(Hex(Received(length)), Hex(ModelReply(kIndex)));
+    } else {
+        EXPECT_EQ(length, kDeviceNoReply);
+    }
+    for (const QString& line : c.lines) EXPECT_TRUE(trace.Messages().contains(line)) << line.toStdString();
+    for (const QString& start : c.absent) EXPECT_EQ(trace.Count(start), 0) << start.toStdString();
+
+    // Whatever the first reply did, the next request gets its own.
+    const int next = Exchange(ModelQuery(kIndex + 1), 3000);
+    ASSERT_EQ(next, 19);
+    EXPECT_EQ(Hex(Received(next)), Hex(ModelReply(kIndex + 1)));
+}
+
+TEST_F(LinkTest, ShortRequestExpectsIndexFF) {
+    StartDevice();
+    const struct {
+        uint8_t replyIndex;
+        int result;
+    } cases[] = {{0xFF, 19}, {0xF6, 0}};
+    for (const auto& c : cases) {
+        TraceCapture trace;
+        const Bytes shortRequest{0x01, 0x02, 0x03, 0x04, 0x05};
+        ASSERT_EQ(adapter.SendPacket(shortRequest.data(), 5, 1000), 5);
+        EXPECT_EQ(adapter.ExpectedIndex(), 0xFF);
+        ASSERT_EQ(device.Command(QStringLiteral("send ") + Hex(ModelReply(c.replyIndex))),
+                  QStringLiteral("ok"));
+        EXPECT_EQ(adapter.ReceivePacket(reply.data(), 256, 1000), c.result) << int{c.replyIndex};
+        if (c.result == 0) {
+            EXPECT_TRUE(
+                trace.Messages().contains(QStringLiteral("package index failed recv idx:246 send idx:255")));
+        }
+    }
+}
+
+TEST_F(LinkTest, ClearedKeepReceivingTakesOnlyAReplyAlreadyThere) {
+    StartDevice(QStringLiteral(R"({"faults": {"delay": {"ms": 1000, "replies": [2]}}})"));
+    adapter.SetKeepReceiving(0);
+
+    // Reply 1 is waiting on the line before the receive starts.
+    const Bytes first = ModelQuery(kIndex);
+    ASSERT_EQ(adapter.SendPacket(first.data(), static_cast<int>(first.size()), 1000),
+              static_cast<int>(first.size()));
+    for (int i = 0; i < 50 && device.Status().value(QStringLiteral("replies")).toInt() < 1; ++i) {
+    }
+    EXPECT_EQ(adapter.ReceivePacket(reply.data(), 256, 5000), 19);
+
+    // Reply 2 comes a second late: a single pass gives up without waiting out the time-out.
+    TraceCapture trace;
+    EXPECT_EQ(Exchange(ModelQuery(kIndex + 1), 5000), kDeviceNoReply);
+    EXPECT_EQ(trace.Count(kTimeoutLine), 0);
+
+    adapter.SetKeepReceiving(1);
+    EXPECT_EQ(Exchange(ModelQuery(kIndex + 2), 3000), 19);
+}
+
+TEST_F(LinkTest, ReplyLongerThanTheBufferIsRefusedNotCut) {
+    StartDevice();
+    const struct {
+        int capacity;
+        int result;
+    } cases[] = {{18, 0}, {19, 19}, {256, 19}};
+    uint8_t index = kIndex;
+    for (const auto& c : cases) {
+        TraceCapture trace;
+        EXPECT_EQ(Exchange(ModelQuery(index), 1500, c.capacity), c.result) << c.capacity;
+        if (c.result == 0) {
+            EXPECT_EQ(Received(19), Bytes(19, 0xEE)) << "nothing copied";
+            EXPECT_TRUE(trace.Messages().contains(QStringLiteral("reply longer than the buffer: 19 > 18")));
+        }
+        ++index;
+    }
+}
+
+TEST_F(LinkTest, BadArguments) {
+    StartDevice();
+    const Bytes request = ModelQuery(kIndex);
+    const uint8_t* r = request.data();
+    const struct {
+        const char* name;
+        int result;
+        int expected;
+    } cases[] = {
+        {"SendReceive null request", adapter.SendReceive(nullptr, 10, reply.data(), 256, 100),
+         kDeviceWriteFailed},
+        {"SendReceive length 0", adapter.SendReceive(r, 0, reply.data(), 256, 100), kDeviceWriteFailed},
+        {"SendReceive negative time-out", adapter.SendReceive(r, 10, reply.data(), 256, -1),
+         kDeviceWriteFailed},
+        {"SendPacket null packet", adapter.SendPacket(nullptr, 10, 100), kDeviceBadArgument},
+        {"SendPacket length 0", adapter.SendPacket(r, 0, 100), kDeviceBadArgument},
+        {"SendPacket negative time-out", adapter.SendPacket(r, 10, -1), kDeviceBadArgument},
+        {"ReceivePacket null buffer", adapter.ReceivePacket(nullptr, 256, 100), kDeviceBadArgument},
+        {"ReceivePacket negative time-out", adapter.ReceivePacket(reply.data(), 256, -1), kDeviceBadArgument},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
+}
+
+TEST_F(LinkTest, RefusedRequestIsLoggedAsSendMinusOne) {
+    StartDevice();
+    TraceCapture trace;
+    EXPECT_EQ(adapter.SendReceive(nullptr, 10, reply.data(), 256, 100), kDeviceWriteFailed);
+    EXPECT_TRUE(trace.Messages().contains(QStringLiteral("Send -1")));
+}
+
+TEST_F(LinkTest, OpensOnceAndReopensAfterClose) {
+    StartDevice();
+    TraceCapture trace;
+    EXPECT_EQ(adapter.GetState(), UARTAdapter::kStateInitial);
+    EXPECT_EQ(adapter.Open(), UARTAdapter::kOpened);
+    EXPECT_EQ(adapter.GetState(), UARTAdapter::kStateOpen);
+    EXPECT_EQ(adapter.Open(), UARTAdapter::kOpened);
+    EXPECT_EQ(trace.Count(QStringLiteral("UARTAdapter::Open begin time: ")), 1);
+    EXPECT_EQ(trace.Count(QStringLiteral("UARTAdapter::Open OK time: ")), 1);
+    EXPECT_TRUE(trace.Messages().contains(QStringLiteral("portName: ") + device.Link()));
+
+    adapter.Close();
+    EXPECT_EQ(adapter.GetState(), UARTAdapter::kStateClosed);
+    EXPECT_EQ(Exchange(ModelQuery(kIndex), 1500), 19);
+    EXPECT_EQ(trace.Count(QStringLiteral("UARTAdapter::Open OK time: ")), 2);
+}
+
+TEST_F(LinkTest, NoDevicePortGivesMinusThreeOnEveryAttempt) {
+    qputenv("QLM4800_PORT", QByteArrayLiteral("/nonexistent/qlm4800"));
+    TraceCapture trace;
+    EXPECT_EQ(adapter.Open(), UARTAdapter::kNoDevicePort);
+    EXPECT_EQ(adapter.GetState(), UARTAdapter::kStateNoPort);
+    EXPECT_EQ(Exchange(ModelQuery(kIndex), 100), kDeviceNoPort);
+    const Bytes request = ModelQuery(kIndex);
+    EXPECT_EQ(adapter.SendPacket(request.data(), static_cast<int>(request.size()), 100), kDeviceNoPort);
+    EXPECT_EQ(trace.Count(QStringLiteral("UARTAdapter::Open end time: ")), 3);
+    EXPECT_EQ(trace.Count(QStringLiteral("portName: ")), 0);
+}
+
+TEST_F(LinkTest, PortThatVanishedFailsTheWrite) {
+    StartDevice();
+    EXPECT_EQ(Exchange(ModelQuery(kIndex), 1500), 19);
+    ASSERT_TRUE(device.Unplug());
+    TraceCapture trace;
+    EXPECT_EQ(Exchange(ModelQuery(kIndex + 1), 300), kDeviceWriteFailed);
+    EXPECT_EQ(trace.Count(QStringLiteral("Send ")), 1);
+}
+
+TEST_F(LinkTest, SimulatedWireTimeStillAnswers) {
+    StartDevice(QString(), {QStringLiteral("--baud"), QStringLiteral("9600")});
+    const int length = Exchange(ModelQuery(kIndex), 1500);
+    ASSERT_EQ(length, 19);
+    EXPECT_EQ(Hex(Received(length)), Hex(ModelReply(kIndex)));
+}
+
+}  // namespace
