@@ -1,6 +1,7 @@
 #include "DeviceManagerBackend.h"
 
 #include "DeviceManagerBackendEmulator.h"
+#include "DevicePort.h"
 #include "Trace.h"
 
 #ifdef _WIN32
@@ -27,7 +28,7 @@ bool DeviceManagerBackend::IsDeviceChangeMessage(const QByteArray&, void*) const
 }
 
 std::unique_ptr<DeviceManagerBackend> CreateDeviceManagerBackend() {
-    const QString port = qEnvironmentVariable("QLM4800_PORT");
+    const QString port = deviceport::OverridePath();
     if (!port.isEmpty()) {
         QLM_TRACE("QLM4800_PORT: ", port);
         return std::make_unique<DeviceManagerBackendEmulator>(port);

@@ -6,7 +6,7 @@
 namespace deviceport {
 
 QString Find(quint16 vendorId, quint16 productId) {
-    const QString override = qEnvironmentVariable(kPortOverrideVariable);
+    const QString override = OverridePath();
     if (!override.isEmpty()) return QFileInfo::exists(override) ? override : QString();
 
     const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();

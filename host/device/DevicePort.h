@@ -14,6 +14,9 @@ namespace deviceport {
 
 constexpr char kPortOverrideVariable[] = "QLM4800_PORT";
 
+// The port named by QLM4800_PORT; empty when the variable is not set.
+inline QString OverridePath() { return qEnvironmentVariable(kPortOverrideVariable); }
+
 // The port name to open, or an empty string when the device is not there.
 // Scanning takes the first port in the system's order that reports both
 // identifiers and matches them.
