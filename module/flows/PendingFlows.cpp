@@ -3,8 +3,7 @@
 // NOT BUILT YET: those flows arrive with their own files (ActivationFlow.cpp,
 // ProgrammingFlow.cpp, GuideFlow.cpp), which take these definitions over.
 // Until then the screens do not exist, so these operations send nothing and
-// store nothing; no flow can reach them yet, because the engine never
-// finishes a device preparation.
+// store nothing: a finished device preparation ends without a next screen.
 #include "QLMDisplay.h"
 
 void QLMDisplay::ShowActivationGuide() {}

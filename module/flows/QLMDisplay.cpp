@@ -26,6 +26,8 @@ constexpr ReplyRoute kReplyRoutes[] = {
     {uitype::kMessageBox, screen::kBoxNotSupported, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxStoredNotFound, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxReadFailed, &QLMDisplay::OnErrorBoxReply},
+    {uitype::kMessageBox, screen::kBoxStoredResults, &QLMDisplay::OnStoredResultsReply},
+    {uitype::kProgress, screen::kPreparationProgress, &QLMDisplay::OnPreparationReply},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 // The implementation is split by flow:
 //   QLMDisplay.cpp          construction, resources, shutdown, reply dispatch, device state
 //   MessageFlow.cpp         styled texts, message boxes and their replies, tabs, back, engine reset
-//   VehicleSelectFlow.cpp   the vehicle-selection screen and the start from a stored vehicle
+//   VehicleSelectFlow.cpp   vehicle selection, the start from a stored vehicle, device preparation
 //   PendingFlows.cpp        operations of the activation, programming and relearn flows still to come
 #pragma once
 
@@ -107,6 +107,14 @@ public:
     bool PrepareEngine();
     void StartPreparation();
     void ShowPreparation(int progress);
+    // The device-preparation screen: each Action 1 sends the next packet of the job.
+    void OnPreparationReply(const UIACKData& reply);
+    // The question whether the stored results of the vehicle are kept.
+    void OnStoredResultsReply(const UIACKData& reply);
+    // Refills the wheel table from the results stored under the vehicle key.
+    void RestoreResults();
+    // The key of the current vehicle's results: "N..." in flow modes 1 to 5, "O..." in 6 to 10.
+    std::string VehicleKey() const;
 
     // ---- activation, programming and relearn flows (still to come) --------
     void ShowActivationGuide();

@@ -5,6 +5,7 @@
 #include "SalesArea.h"
 #include "ScreenIds.h"
 #include "SelectionState.h"
+#include "UIRecords.h"
 
 #include <rapidjson/document.h>
 
@@ -277,4 +278,81 @@ void QLMDisplay::ShowPreparation(int progress) {
     model.MaxValue = 100;
     model.BottomButtons = {UIButtonItem{element::kButtonProgressCancel, Text("0172"), false, true}};
     Send(MakeProgressJson(model));
+}
+
+void QLMDisplay::OnPreparationReply(const UIACKData& reply) {
+    if (reply.Action == kActionProgressShown) {
+        if (!communication_) return;
+        const int result = communication_->UploadNext();
+        if (result == CommunicationManager::kContinue) {
+            ShowPreparation(communication_->GetProgress());
+            return;
+        }
+        if (result != CommunicationManager::kDone) {
+            ResetEngine();
+            ShowMessageBox(screen::kBoxPreparationFailed);
+            return;
+        }
+        // The device holds the job: offer the results stored for this vehicle, or start afresh.
+        RestoreResults();
+        const int mode = flow_.flowMode;
+        if (mode != flow::kActivation && mode != flow::kOeActivation) return;
+        if (HoldsResults()) {
+            ShowMessageBox(screen::kBoxStoredResults);
+            return;
+        }
+        communication_->StoreSensorIds();
+        if (mode == flow::kActivation) {
+            ShowActivationGuide();
+        } else {
+            ShowOeActivationGuide();
+        }
+        return;
+    }
+    const bool cancel =
+        reply.Action == kActionPressed && reply.BottomButtons == element::kButtonProgressCancel;
+    if (cancel || reply.Action == kActionBack) {
+        ResetEngine();
+        ShowVehicleSelect();
+    }
+}
+
+void QLMDisplay::OnStoredResultsReply(const UIACKData& reply) {
+    if (!communication_) return;
+    const bool makeTree = flow_.flowMode == flow::kActivation;
+    if (reply.Action == kActionPressed) {
+        if (reply.BottomButtons == element::kBoxStoredResultsClear) {
+            if (display_ != nullptr) display_->DeleteVehicleData(VehicleKey());
+            communication_->InitWheels();
+            if (makeTree) {
+                ShowActivationGuide();
+            } else {
+                ShowOeActivationGuide();
+            }
+        } else if (reply.BottomButtons == element::kBoxStoredResultsKeep) {
+            if (makeTree) {
+                ShowActivationResults();
+            } else {
+                ShowOeActivationResults();
+            }
+        }
+        // The device gets the IDs the table now holds (none after clearing).
+        communication_->StoreSensorIds();
+    } else if (reply.Action == kActionBack) {
+        if (makeTree) {
+            ShowActivationResults();
+        } else {
+            ShowOeActivationResults();
+        }
+    }
+}
+
+void QLMDisplay::RestoreResults() {
+    if (!communication_ || display_ == nullptr) return;
+    communication_->ReadRecord(display_->GetVehicleData(VehicleKey()));
+}
+
+std::string QLMDisplay::VehicleKey() const {
+    const SelectionState& selection = Selection();
+    return flow::IsOeMode(flow_.flowMode) ? OeVehicleKey(selection) : MakeTreeVehicleKey(selection);
 }

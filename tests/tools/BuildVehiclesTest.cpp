@@ -55,29 +55,38 @@ TEST(BuildVehicles, SameSourcesGiveTheSameBytes) {
     ASSERT_EQ(RunTool("build-vehicles " + Quote(kData) + " " + Quote(a.Path())).exitCode, 0);
     ASSERT_EQ(RunTool("build-vehicles " + Quote(kData) + " " + Quote(b.Path())).exitCode, 0);
     const auto first = Snapshot(a.Path());
-    EXPECT_EQ(first.size(), 8u + 9u + std::size(dataformat::kPictures) + 1u);
+    EXPECT_EQ(first.size(), 8u + 9u + std::size(dataformat::kPictures) + 1u + 2u);
     EXPECT_TRUE(first == Snapshot(b.Path()));
 }
 
 TEST(BuildVehicles, LeavesOtherFilesAloneAndDropsMenusOfAreasNoLongerSold) {
     TempDir dest;
     WriteBytes(dest.Path() / "TPMS/QLMVehicle_Release.so", "library");
-    WriteBytes(dest.Path() / "TpmsLib/TpmsLib.kst", "library file");
+    WriteBytes(dest.Path() / "TpmsLib/notes.txt", "notes");
     WriteBytes(dest.Path() / "TPMS/Res/Picture/extra.png", "picture");
     WriteBytes(dest.Path() / "TPMS/Res/Menu/AENMenu.cbf", "an area the data no longer has");
     const auto result = RunTool("build-vehicles " + Quote(kData) + " " + Quote(dest.Path()));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(ReadBytes(dest.Path() / "TPMS/QLMVehicle_Release.so"), "library");
-    EXPECT_EQ(ReadBytes(dest.Path() / "TpmsLib/TpmsLib.kst"), "library file");
+    EXPECT_EQ(ReadBytes(dest.Path() / "TpmsLib/notes.txt"), "notes");
     EXPECT_EQ(ReadBytes(dest.Path() / "TPMS/Res/Picture/extra.png"), "picture");
     EXPECT_FALSE(fs::exists(dest.Path() / "TPMS/Res/Menu/AENMenu.cbf"));
     EXPECT_EQ(ReadBytes(dest.Path() / "TPMS/version.txt"), ReadBytes(kData / "version.txt"));
+    EXPECT_EQ(ReadBytes(dest.Path() / "TpmsLib/version.txt"), ReadBytes(kData / "tpmslib/version.txt"));
     // No temporary file is left behind.
     for (const auto& [path, bytes] : Snapshot(dest.Path()))
         EXPECT_EQ(path.find(".tmp"), std::string::npos) << path;
 }
 
-// A tiny source tree: one make, one model sold in the US, two years, one OE part.
+// The 32 bytes of an image's information block, as a hex dump line writes them.
+std::string TinyInfo() {
+    std::string hex;
+    for (int i = 0; i < 32; ++i) hex += (i ? " " : "") + std::string(i < 6 ? "46" : "00");
+    return hex;
+}
+
+// A tiny source tree: one make, one model sold in the US, two years, one OE part, and
+// the library entries they name.
 std::map<std::string, std::string> TinySources() {
     return {
         {"vehicles/a.json",
@@ -94,6 +103,13 @@ std::map<std::string, std::string> TinySources() {
          R"({"ui":{"0145":"Activate","0178":["Title","Body"]},"learn":{"0080":"Steps"}})"},
         {"texts/de_DE.json", R"({"ui":{"0145":"Aktivieren"}})"},
         {"version.txt", "V9\n"},
+        {"tpmslib/manifest.json", R"({"entries":[{"name":"LfSendCfg\\LF_125K_A.cfg","file":"lf.cfg"},)"
+                                  R"({"name":"RfRecCfg\\RF_ASK_9K6_A","file":"rf.cfg"},)"
+                                  R"({"name":"TpmsBin\\FXTH87\\FW_SENSOR_A","file":"fw.hex"}]})"},
+        {"tpmslib/lf.cfg", "ActivatArray = [1, 0, 1]\nPower = 80\n"},
+        {"tpmslib/rf.cfg", "BauRate = 9600\nCheckMode = XOR_CHECK\n"},
+        {"tpmslib/fw.hex", "# three bytes\ninfo: " + TinyInfo() + "\n0000: 01 02 03\n"},
+        {"tpmslib/version.txt", "L9\n"},
     };
 }
 
@@ -167,6 +183,18 @@ const SourceFault kSourceFaults[] = {
     {"LowerCaseTextId", "texts/en_US.json", R"("0145")", R"("014d")",
      "texts/en_US.json: ui.014d: a UI text id is four upper-case hex digits"},
     {"BrokenJson", "texts/de_DE.json", "}}", "}", "texts/de_DE.json: invalid JSON at offset"},
+    {"LibrarySourceMissing", "tpmslib/manifest.json", R"("file":"rf.cfg")", R"("file":"rf2.cfg")",
+     "tpmslib/rf2.cfg: cannot open"},
+    {"LibraryEntryWithoutName", "tpmslib/manifest.json", R"("name":"RfRecCfg\\RF_ASK_9K6_A",)", "",
+     "tpmslib/manifest.json: entries[1]: expected {\"name\": non-empty string, \"file\": string}"},
+    {"LibrarySourceOutsideItsFolder", "tpmslib/manifest.json", R"("file":"lf.cfg")",
+     R"("file":"../version.txt")",
+     "tpmslib/manifest.json: entries[0].file: expected a path inside the manifest's folder"},
+    {"LibraryTextWithoutLastLineFeed", "tpmslib/lf.cfg", "Power = 80\n", "Power = 80",
+     "tpmslib/lf.cfg: expected lines of text, each ending in a line feed"},
+    {"LibraryImageAddressSkips", "tpmslib/fw.hex",
+     "0000:", "0010:", "tpmslib/fw.hex: line 3: address 0010 does not follow the 0 bytes before it"},
+    {"LibraryImageWithoutInfo", "tpmslib/fw.hex", "info:", "# info:", "tpmslib/fw.hex: no info line"},
 };
 
 class BuildSourceFault : public testing::TestWithParam<SourceFault> {};

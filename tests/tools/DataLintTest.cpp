@@ -103,6 +103,63 @@ const LintCase kLintCases[] = {
     {"PictureMissing", [](TinyVehicles& t) { t.pictures.erase("click_button.gif"); },
      "TPMS/Res/Picture/click_button.gif: missing"},
     {"VersionMissing", [](TinyVehicles& t) { t.writeVersion = false; }, "TPMS/version.txt: missing"},
+    // The TPMS library.
+    {"LibraryMissing", [](TinyVehicles& t) { t.writeLibrary = false; }, "TpmsLib/TpmsLib.kst: missing"},
+    {"LibraryVersionMissing", [](TinyVehicles& t) { t.writeLibraryVersion = false; },
+     "TpmsLib/version.txt: missing"},
+    {"LibraryEntryMissing", [](TinyVehicles& t) { t.library.erase(t.library.begin() + 1); },
+     "TpmsLib.kst: no entry \"RfRecCfg\\RF_ASK_9K6_A\" for RFRecv \"RF_ASK_9K6_A\" of UENMenu.cbf: "
+     "[0].children[0].children[0].children.RFRecv"},
+    {"RecordNamesAnotherImage", [](TinyVehicles& t) { t.YearRecord(1)["Firmware"].SetString("FW_SENSOR_Z"); },
+     "TpmsLib.kst: no entry \"TpmsBin\\FXTH87\\FW_SENSOR_Z\" for Firmware \"FW_SENSOR_Z\" of UENMenu.cbf: "
+     "[0].children[0].children[1].children.Firmware"},
+    {"EntryNameCaseDiffers",
+     [](TinyVehicles& t) { t.LibraryEntry("LfSendCfg").name = "LfSendCfg\\lf_125k_a.cfg"; },
+     "TpmsLib.kst: no entry \"LfSendCfg\\LF_125K_A\""},
+    {"LineWithoutKey",
+     [](TinyVehicles& t) {
+         t.LibraryEntry("LfSendCfg").data.insert(0, std::string("Frame interval = 100\n\0", 22));
+     },
+     "TpmsLib.kst: \"LfSendCfg\\LF_125K_A.cfg\": line 1: no known key in \"Frame interval = 100\""},
+    {"FillerBytesMissing",
+     [](TinyVehicles& t) {
+         auto& entry = t.LibraryEntry("RfRecCfg");
+         entry.data = syntheticlibrary::RfText(0);
+     },
+     "TpmsLib.kst: \"RfRecCfg\\RF_ASK_9K6_A\": line 2: no known key in \"uRate = 9600\""},
+    {"PatternTooLong",
+     [](TinyVehicles& t) {
+         t.LibraryEntry("LfSendCfg").data = KstArchive::AddFillers(syntheticlibrary::LfText(0, 2049), 1);
+     },
+     "TpmsLib.kst: \"LfSendCfg\\LF_125K_A.cfg\": line 3: lists more bytes than the device record holds"},
+    {"SettingsTheModuleCannotLoad",
+     [](TinyVehicles& t) {
+         t.LibraryEntry("LfSendCfg").data = KstArchive::AddFillers(syntheticlibrary::LfText(0, 2049), 1);
+     },
+     "TpmsLib.kst: LFSend \"LF_125K_A\" with RFRecv \"RF_ASK_9K6_A\" of UENMenu.cbf: "
+     "[0].children[0].children[0].children: the module cannot load these settings"},
+    {"ImageLengthZero",
+     [](TinyVehicles& t) {
+         auto& data = t.LibraryEntry("TpmsBin").data;
+         data[KstArchive::kImageLengthOffset] = data[KstArchive::kImageLengthOffset + 1] = 0;
+     },
+     "TpmsLib.kst: \"TpmsBin\\FXTH87\\FW_SENSOR_A.bin\": image length 0 is not 1..5600"},
+    {"ImageTheModuleCannotLoad", [](TinyVehicles& t) { t.LibraryEntry("TpmsBin").data.resize(5633); },
+     "TpmsLib.kst: Firmware \"FW_SENSOR_A\" of UENMenu.cbf: [0].children[0].children[0].children.Firmware: "
+     "the module cannot load this image"},
+    {"TwoEntriesUnderOneName",
+     [](TinyVehicles& t) {
+         t.library.push_back({"RfRecCfg\\RF_ASK_9K6_A.old", t.library[1].data});
+     },
+     "TpmsLib.kst: \"RfRecCfg\\RF_ASK_9K6_A.old\": found under the same name as \"RfRecCfg\\RF_ASK_9K6_A\""},
+    {"LibraryCutShort",
+     [](TinyVehicles& t) {
+         t.rawLibrary = KstArchive::Write(t.library);
+         t.rawLibrary.resize(t.rawLibrary.size() - 1);
+     },
+     "TpmsLib.kst: entry 2 \"TpmsBin\\FXTH87\\FW_SENSOR_A.bin\": the data runs past the end of the file"},
+    {"NotALibrary", [](TinyVehicles& t) { t.rawLibrary = "a text file, not a library"; },
+     "TpmsLib.kst: not a TPMS library (wrong magic)"},
 };
 
 class DataLintFault : public testing::TestWithParam<LintCase> {};

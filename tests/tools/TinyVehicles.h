@@ -1,20 +1,24 @@
 // A tiny, complete Vehicles tree that passes the lint: area US with its four menu
 // files (one make, one model, two years; one OE part with one vehicle), the text
 // tables of en_US, ru_RU and zh_CN with every text the screens show, placeholder
-// pictures and a version file. Tests change one thing and write it out.
+// pictures, a version file, and a TPMS library with the three entries the records
+// name. Tests change one thing and write it out.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "DataFormat.h"
+#include "KstArchive.h"
 #include "Scramble.h"
+#include "SyntheticLibrary.h"
 #include "TextCatalog.h"
 #include "ToolRunner.h"
 
@@ -131,6 +135,20 @@ struct TinyVehicles {
             WriteBytes(root / dataformat::kPictureDir / name, gif ? "GIF89a....." : "\x89PNG\r\n\x1a\n.....");
         }
         if (writeVersion) WriteBytes(root / dataformat::kVersionFile, "V1.00.000\n");
+        if (writeLibrary) {
+            WriteBytes(root / dataformat::kLibraryFile,
+                       rawLibrary.empty() ? KstArchive::Write(library) : rawLibrary);
+        }
+        if (writeLibraryVersion) WriteBytes(root / dataformat::kLibraryVersionFile, "L1.00\n");
+    }
+
+    // The library entry whose name begins with prefix.
+    KstArchive::Entry& LibraryEntry(const std::string& prefix) {
+        for (auto& entry : library) {
+            if (entry.name.compare(0, prefix.size(), prefix) == 0) return entry;
+        }
+        static KstArchive::Entry none;
+        return none;
     }
 
     rapidjson::Document makeTree;
@@ -140,6 +158,11 @@ struct TinyVehicles {
     std::set<std::string> menuFiles;
     std::set<std::string> pictures;
     bool writeVersion = true;
+    std::vector<KstArchive::Entry> library =
+        syntheticlibrary::Entries({"LF_125K_A"}, {"RF_ASK_9K6_A"}, {"FW_SENSOR_A"}, 1000);
+    std::string rawLibrary;  // file bytes written instead of the library
+    bool writeLibrary = true;
+    bool writeLibraryVersion = true;
 };
 
 }  // namespace tooltest

@@ -10,6 +10,9 @@
 //   TPMS/Res/Text/<locale>.cbf        one text table per UI language, scrambled with kTextKey
 //   TPMS/Res/Picture/<name>           the pictures the screens name (PNG, animated GIF)
 //   TPMS/version.txt                  the data version text shown to the technician
+//   TpmsLib/TpmsLib.kst               the TPMS library (module/engine/ReadTpmsFile.h): the
+//                                     LF, RF and image entries the records name
+//   TpmsLib/version.txt               the library version text
 //
 // Scrambling: byte i of a file is the plain byte XOR key[i mod 255]. The module
 // reads the file whole, unscrambles it and takes the text up to the first zero
@@ -72,6 +75,8 @@ constexpr const char* kMenuDir = "TPMS/Res/Menu";
 constexpr const char* kTextDir = "TPMS/Res/Text";
 constexpr const char* kPictureDir = "TPMS/Res/Picture";
 constexpr const char* kVersionFile = "TPMS/version.txt";
+constexpr const char* kLibraryFile = "TpmsLib/TpmsLib.kst";
+constexpr const char* kLibraryVersionFile = "TpmsLib/version.txt";
 
 enum class ValueType { String, Byte };
 

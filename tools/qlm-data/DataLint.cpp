@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 
+#include "ActivateManager.h"
 #include "DataFormat.h"
 #include "FileIO.h"
 #include "JsonText.h"
+#include "KstArchive.h"
+#include "ProgramManager.h"
 #include "ScrambledFile.h"
 #include "TextCatalog.h"
 
@@ -317,6 +322,25 @@ std::string DataLint::CheckRecord(const std::string& file, const rapidjson::Valu
                   "a vehicle without direct sensors shows this learn text, but it is None");
         }
     }
+    // The TPMS library entries a preparation of this vehicle loads; "None" marks a
+    // vehicle the QLM4800 does not support, which is never prepared.
+    const std::string lfSend = MemberString(record, "LFSend");
+    const std::string rfRecv = MemberString(record, "RFRecv");
+    const std::string firmware = MemberString(record, "Firmware");
+    if (lfSend != "None" && rfRecv != "None" && firmware != "None") {
+        const std::pair<const char*, std::string> uses[] = {
+            {ActivateManager::kLfFamily, lfSend},
+            {ActivateManager::kRfFamily, rfRecv},
+            {ProgramManager::kImageFamily, firmware},
+        };
+        const char* recordKeys[] = {"LFSend", "RFRecv", "Firmware"};
+        for (std::size_t i = 0; i < std::size(uses); ++i) {
+            context.facts->libraryEntries.emplace(
+                uses[i].first + uses[i].second,
+                LibraryUse{recordKeys[i], uses[i].second, path + "." + recordKeys[i]});
+        }
+        context.facts->settingPairs.emplace(std::make_pair(lfSend, rfRecv), path);
+    }
     if (context.tree == Tree::Make) {
         const char* nameKeys[] = {"Brand", "Model", "Year"};
         for (int i = 0; i < kLeafLevel; ++i) {
@@ -508,6 +532,118 @@ void DataLint::CheckAcrossFiles() {
     }
 }
 
+void DataLint::CheckLibraryBytes(const std::string& fileName, const std::string& bytes) {
+    std::vector<KstArchive::Entry> entries;
+    std::string error;
+    if (!KstArchive::Read(bytes, entries, error)) {
+        Error(fileName, "", error);
+        return;
+    }
+    if (entries.empty()) Error(fileName, "", "no entries");
+    std::map<std::string, std::string> firstByLookup;
+    for (const KstArchive::Entry& entry : entries) {
+        const std::string where = Quoted(entry.name);
+        auto [first, fresh] = firstByLookup.emplace(KstArchive::LookupName(entry.name), entry.name);
+        if (!fresh) {
+            Error(fileName, where,
+                  "found under the same name as " + Quoted(first->second) +
+                      "; the module finds only the first");
+        }
+        const KstArchive::Family family = KstArchive::FamilyOf(entry.name);
+        if (family == KstArchive::Family::Image) {
+            std::string image;
+            std::string info;
+            if (!KstArchive::SplitImageFrame(entry.data, image, info, error)) Error(fileName, where, error);
+            continue;
+        }
+        if (family != KstArchive::Family::LfText && family != KstArchive::Family::RfText) continue;
+        if (entry.data.empty()) {
+            Error(fileName, where, "empty; the module refuses an empty entry");
+            continue;
+        }
+        // Read the lines the way the module does: after each line feed it skips the filler bytes.
+        const bool lf = family == KstArchive::Family::LfText;
+        const std::size_t fillers = KstArchive::FillerBytes(family);
+        LfSettings lfSettings;
+        RfSettings rfSettings;
+        std::size_t lineNumber = 0;
+        for (std::size_t p = 0; p < entry.data.size();) {
+            const std::size_t feed = entry.data.find('\n', p);
+            const std::size_t end = feed == std::string::npos ? entry.data.size() : feed + 1;
+            const std::string line = entry.data.substr(p, end - p);
+            p = end + fillers;
+            ++lineNumber;
+            const std::string lineWhere = where + ": line " + std::to_string(lineNumber);
+            bool known = false;
+            if (lf) {
+                for (const char* key : ActivateManager::kLfKeys)
+                    known = known || line.find(key) != std::string::npos;
+            } else {
+                for (const char* key : ActivateManager::kRfKeys)
+                    known = known || line.find(key) != std::string::npos;
+            }
+            if (!known) {
+                std::string shown = line.substr(0, line.find_last_not_of("\r\n") + 1);
+                for (char& c : shown) {
+                    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+                }
+                Error(fileName, lineWhere, "no known key in " + Quoted(shown) + " (filler bytes missing?)");
+            } else if (lf ? !ActivateManager::ApplyLfLine(line, lfSettings)
+                          : !ActivateManager::ApplyRfLine(line, rfSettings)) {
+                Error(fileName, lineWhere, "lists more bytes than the device record holds");
+            }
+        }
+    }
+}
+
+void DataLint::CheckLibraryUses(const std::string& fileName, const std::string& path) {
+    std::set<std::string> missing;
+    {
+        ReadTpmsFile reader;
+        if (!reader.LoadFile(path)) {
+            Error(fileName, "", "cannot read " + path);
+            return;
+        }
+        for (const auto& [file, facts] : menus_) {
+            for (const auto& [name, use] : facts.libraryEntries) {
+                if (missing.count(name) || reader.FindEntry(name).length != 0) continue;
+                missing.insert(name);
+                Error(fileName, "",
+                      "no entry " + Quoted(name) + " for " + use.recordKey + " " + Quoted(use.value) +
+                          " of " + file + ": " + use.path);
+            }
+        }
+    }
+    // The entries as a vehicle's preparation loads them, through the module's readers.
+    ActivateManager activate;
+    ProgramManager program;
+    std::set<std::pair<std::string, std::string>> pairsDone;
+    std::set<std::string> imagesDone;
+    for (const auto& [file, facts] : menus_) {
+        for (const auto& [pair, recordPath] : facts.settingPairs) {
+            const std::string lfName = ActivateManager::kLfFamily + pair.first;
+            const std::string rfName = ActivateManager::kRfFamily + pair.second;
+            if (missing.count(lfName) || missing.count(rfName) || !pairsDone.insert(pair).second) continue;
+            if (!activate.LoadConfig(path, pair.first, pair.second, VehicleRecord())) {
+                Error(fileName, "",
+                      "LFSend " + Quoted(pair.first) + " with RFRecv " + Quoted(pair.second) + " of " + file +
+                          ": " + recordPath + ": the module cannot load these settings");
+            }
+        }
+        for (const auto& [name, use] : facts.libraryEntries) {
+            if (use.recordKey != "Firmware" || missing.count(name) || !imagesDone.insert(name).second)
+                continue;
+            VehicleRecord vehicle;
+            vehicle.Firmware = use.value;
+            if (!program.LoadImage(path, vehicle)) {
+                Error(fileName, "",
+                      "Firmware " + Quoted(use.value) + " of " + file + ": " + use.path +
+                          ": the module cannot load this image");
+            }
+        }
+    }
+}
+
 void DataLint::CheckPictures(const std::string& vehiclesDir) {
     const std::string dir = vehiclesDir + "/" + dataformat::kPictureDir;
     for (const char* name : dataformat::kPictures) {
@@ -594,13 +730,26 @@ void DataLint::CheckTree(const std::string& vehiclesDir) {
     if (!anyText) Error(dataformat::kTextDir, "", "no text files");
 
     CheckAcrossFiles();
+
+    const std::string library = vehiclesDir + "/" + dataformat::kLibraryFile;
+    std::string bytes;
+    std::string error;
+    if (!fileio::IsRegularFile(library) || !fileio::ReadFile(library, bytes, error)) {
+        Error(dataformat::kLibraryFile, "", "missing");
+    } else {
+        const std::string name = std::filesystem::path(library).filename().string();
+        CheckLibraryBytes(name, bytes);
+        CheckLibraryUses(name, library);
+    }
+
     CheckPictures(vehiclesDir);
 
-    std::string version;
-    std::string error;
-    if (!fileio::ReadFile(vehiclesDir + "/" + dataformat::kVersionFile, version, error)) {
-        Error(dataformat::kVersionFile, "", "missing");
-    } else if (version.find_first_not_of(" \t\r\n") == std::string::npos) {
-        Error(dataformat::kVersionFile, "", "empty");
+    for (const char* file : {dataformat::kVersionFile, dataformat::kLibraryVersionFile}) {
+        std::string version;
+        if (!fileio::ReadFile(vehiclesDir + "/" + file, version, error)) {
+            Error(file, "", "missing");
+        } else if (version.find_first_not_of(" \t\r\n") == std::string::npos) {
+            Error(file, "", "empty");
+        }
     }
 }

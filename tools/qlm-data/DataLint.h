@@ -39,8 +39,17 @@ public:
     // and language, with the same record.
     void CheckAcrossFiles();
 
+    // The TPMS library as it lies on disk: its directory, and every entry as the module
+    // reads it (each LF and RF line with a known key, image frames whole).
+    void CheckLibraryBytes(const std::string& fileName, const std::string& bytes);
+
+    // Every "LFSend", "RFRecv" and "Firmware" value the menus checked so far name has
+    // its entry in the library file at path, and the module's own readers load it.
+    void CheckLibraryUses(const std::string& fileName, const std::string& path);
+
     // A whole Vehicles tree: every menu and text file, then CheckAcrossFiles, the
-    // pictures and the version file. Files of the tree that are not data are ignored.
+    // TPMS library, the pictures and the version files. Files of the tree that are
+    // not data are ignored.
     void CheckTree(const std::string& vehiclesDir);
 
     const std::vector<std::string>& Errors() const { return errors_; }
@@ -59,11 +68,21 @@ private:
         std::string record;
     };
 
+    struct LibraryUse {
+        std::string recordKey;  // "LFSend", "RFRecv" or "Firmware"
+        std::string value;
+        std::string path;
+    };
+
     struct MenuFacts {
         Tree tree = Tree::Unknown;
         std::map<Names, MakeVehicle> vehicles;        // make tree, by node texts
         std::vector<OeVehicle> oeVehicles;            // OE tree
         std::map<std::string, std::string> learnIds;  // learn text id -> first naming path
+        // TPMS library entries (lookup names) the records name, with the first naming record.
+        std::map<std::string, LibraryUse> libraryEntries;
+        // ("LFSend", "RFRecv") pairs the module loads together -> first naming path.
+        std::map<std::pair<std::string, std::string>, std::string> settingPairs;
     };
 
     struct NodeContext;

@@ -1,11 +1,14 @@
 #include "SyntheticData.h"
 
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "FileIO.h"
+#include "KstArchive.h"
 #include "MenuWriter.h"
 #include "ScrambledFile.h"
+#include "SyntheticLibrary.h"
 #include "TextCatalog.h"
 
 namespace {
@@ -21,6 +24,7 @@ constexpr int kFirstYear = 2000;
 const char* const kLfNames[] = {"LF_125K_A", "LF_125K_B", "LF_125K_C", "LF_CW_A"};
 const char* const kRfNames[] = {"RF_FSK_19K2_A", "RF_ASK_9K6_A", "RF_FSK_9K6_A", "RF_MAN_19K2_A"};
 const char* const kFirmwareNames[] = {"FW_SENSOR_A", "FW_SENSOR_B", "FW_SENSOR_C"};
+constexpr std::size_t kImageBytes = 2048;
 const char* const kWheels[] = {"4 wheel", "4 wheel", "4 wheel", "5 wheel", "6 wheel"};
 
 // A 1 x 1 transparent PNG and GIF: enough for a screen that names a picture.
@@ -190,6 +194,13 @@ bool SyntheticData::Write(const std::string& destDir, long vehicles, std::string
         if (!fileio::WriteFileAtomic(destDir + "/TPMS/Res/Picture/" + picture, isGif ? gif : png, error))
             return false;
     }
-    return fileio::WriteFileAtomic(destDir + "/TPMS/version.txt",
+    const std::vector<KstArchive::Entry> library = syntheticlibrary::Entries(
+        {std::begin(kLfNames), std::end(kLfNames)}, {std::begin(kRfNames), std::end(kRfNames)},
+        {std::begin(kFirmwareNames), std::end(kFirmwareNames)}, kImageBytes);
+    return fileio::WriteFileAtomic(destDir + "/" + dataformat::kLibraryFile, KstArchive::Write(library),
+                                   error) &&
+           fileio::WriteFileAtomic(destDir + "/" + dataformat::kLibraryVersionFile, "Synthetic library\n",
+                                   error) &&
+           fileio::WriteFileAtomic(destDir + "/TPMS/version.txt",
                                    "Synthetic data, " + std::to_string(vehicles) + " vehicles\n", error);
 }

@@ -6,7 +6,9 @@
 
 #include "FileIO.h"
 #include "JsonText.h"
+#include "KstArchive.h"
 #include "ScrambledFile.h"
+#include "TpmsLibrarySource.h"
 
 namespace {
 
@@ -173,9 +175,20 @@ bool VehicleBuilder::Load(const std::string& sourceDir) {
 
     LoadOe(sourceDir + "/oe.json");
     LoadTexts(sourceDir + "/texts");
+    LoadLibrary(sourceDir + "/tpmslib");
 
     if (!fileio::IsRegularFile(sourceDir + "/version.txt")) Error("version.txt", "", "missing");
     return errors_.empty();
+}
+
+void VehicleBuilder::LoadLibrary(const std::string& dir) {
+    TpmsLibrarySource source;
+    if (!source.Load(dir + "/manifest.json")) {
+        for (const std::string& error : source.Errors()) errors_.push_back("tpmslib/" + error);
+        return;
+    }
+    libraryFile_ = KstArchive::Write(source.Entries());
+    if (!fileio::IsRegularFile(dir + "/version.txt")) Error("tpmslib/version.txt", "", "missing");
 }
 
 void VehicleBuilder::LoadMake(const std::string& path, const std::string& file) {
@@ -753,6 +766,15 @@ bool VehicleBuilder::Write(const std::string& destDir) {
     if (!fileio::ReadFile(sourceDir_ + "/version.txt", version, error) ||
         !fileio::WriteFileAtomic(destDir + "/" + dataformat::kVersionFile, version, error)) {
         Error("version.txt", "", error);
+    }
+
+    if (!fileio::WriteFileAtomic(destDir + "/" + dataformat::kLibraryFile, libraryFile_, error)) {
+        Error(dataformat::kLibraryFile, "", error);
+    }
+    std::string libraryVersion;
+    if (!fileio::ReadFile(sourceDir_ + "/tpmslib/version.txt", libraryVersion, error) ||
+        !fileio::WriteFileAtomic(destDir + "/" + dataformat::kLibraryVersionFile, libraryVersion, error)) {
+        Error("tpmslib/version.txt", "", error);
     }
     return errors_.empty();
 }

@@ -7,6 +7,8 @@
 //   texts/<locale>.json   UI texts and learn texts of one language
 //   pictures/*            the pictures of the screens
 //   version.txt           the data version text
+//   tpmslib/manifest.json the TPMS library's entries and their sources
+//                         (TpmsLibrarySource.h), tpmslib/version.txt its version text
 //
 // Node ids are given by position, so that appending a model or a year keeps every
 // existing id (and the technician's stored vehicles) valid:
@@ -37,8 +39,9 @@ public:
     // Reads and checks every source under sourceDir; false when any is faulty.
     bool Load(const std::string& sourceDir);
 
-    // Writes the tree under destDir (menus, texts, pictures, version file). Touches no
-    // other file, except that menu files of areas the data no longer has are removed.
+    // Writes the tree under destDir (menus, texts, pictures, version file, TPMS library
+    // and its version file). Touches no other file, except that menu files of areas the
+    // data no longer has are removed.
     bool Write(const std::string& destDir);
 
     const std::vector<std::string>& Errors() const { return errors_; }
@@ -89,6 +92,7 @@ private:
                    const Draft& makeDraft, Model& model);
     void LoadOe(const std::string& path);
     void LoadTexts(const std::string& dir);
+    void LoadLibrary(const std::string& dir);
     // Applies a source record object on top of draft; false after reporting a fault.
     bool ApplyRecord(const std::string& file, const rapidjson::Value& source, const std::string& path,
                      Draft& draft);
@@ -105,4 +109,5 @@ private:
     std::vector<OeMake> oeMakes_;
     std::vector<std::string> areas_;  // areas that sell at least one vehicle, in the order of kAreas
     std::map<std::string, std::string> textFiles_;  // locale -> plain text table
+    std::string libraryFile_;                       // the packed TPMS library
 };

@@ -4,6 +4,8 @@
 //   qlm-data unpack-menu IN.cbf OUT.json    scrambled menu file -> plain JSON
 //   qlm-data pack-text IN.json OUT.cbf      plain text table -> scrambled text file
 //   qlm-data unpack-text IN.cbf OUT.json    scrambled text file -> plain JSON
+//   qlm-data pack-kst MANIFEST.json OUT.kst TPMS library sources -> library file
+//   qlm-data unpack-kst IN.kst DIR          library file -> sources (DIR/manifest.json)
 //   qlm-data build-vehicles SRC DEST        product data sources -> Vehicles tree
 //   qlm-data lint DIR                       checks a Vehicles tree
 //   qlm-data synth --vehicles N DEST        synthetic Vehicles tree of N vehicles
@@ -19,8 +21,10 @@
 #include "DataLint.h"
 #include "FileIO.h"
 #include "JsonText.h"
+#include "KstArchive.h"
 #include "ScrambledFile.h"
 #include "SyntheticData.h"
+#include "TpmsLibrarySource.h"
 #include "VehicleBuilder.h"
 
 namespace {
@@ -34,6 +38,8 @@ int Usage() {
                  "       qlm-data unpack-menu IN.cbf OUT.json\n"
                  "       qlm-data pack-text IN.json OUT.cbf\n"
                  "       qlm-data unpack-text IN.cbf OUT.json\n"
+                 "       qlm-data pack-kst MANIFEST.json OUT.kst\n"
+                 "       qlm-data unpack-kst IN.kst DIR\n"
                  "       qlm-data build-vehicles SRC DEST\n"
                  "       qlm-data lint DIR\n"
                  "       qlm-data synth --vehicles N DEST\n";
@@ -78,6 +84,28 @@ int Unpack(ScrambledFile::Kind kind, const std::string& in, const std::string& o
     return kExitOk;
 }
 
+int PackKst(const std::string& manifest, const std::string& out) {
+    TpmsLibrarySource source;
+    if (!source.Load(manifest)) return PrintFaults(source.Errors(), std::cerr);
+    const std::string bytes = KstArchive::Write(source.Entries());
+    DataLint lint;
+    lint.CheckLibraryBytes(BaseName(out), bytes);
+    if (!lint.Errors().empty()) return PrintFaults(lint.Errors(), std::cerr);
+    std::string error;
+    if (!fileio::WriteFileAtomic(out, bytes, error)) return PrintFaults({out + ": " + error}, std::cerr);
+    return kExitOk;
+}
+
+int UnpackKst(const std::string& in, const std::string& dir) {
+    std::string bytes;
+    std::string error;
+    if (!fileio::ReadFile(in, bytes, error)) return PrintFaults({error}, std::cerr);
+    std::vector<std::string> errors;
+    TpmsLibrarySource::Unpack(bytes, dir, errors);
+    for (std::string& fault : errors) fault = BaseName(in) + ": " + fault;
+    return PrintFaults(errors, std::cerr);
+}
+
 int BuildVehicles(const std::string& source, const std::string& dest) {
     VehicleBuilder builder;
     if (!builder.Load(source)) return PrintFaults(builder.Errors(), std::cerr);
@@ -117,6 +145,8 @@ int main(int argc, char** argv) {
     if (command == "unpack-menu") return Unpack(ScrambledFile::Kind::Menu, args[0], args[1]);
     if (command == "pack-text") return Pack(ScrambledFile::Kind::Text, args[0], args[1]);
     if (command == "unpack-text") return Unpack(ScrambledFile::Kind::Text, args[0], args[1]);
+    if (command == "pack-kst") return PackKst(args[0], args[1]);
+    if (command == "unpack-kst") return UnpackKst(args[0], args[1]);
     if (command == "build-vehicles") return BuildVehicles(args[0], args[1]);
     return Usage();
 }
