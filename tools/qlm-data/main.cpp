@@ -9,6 +9,7 @@
 //   qlm-data build-vehicles SRC DEST        product data sources -> Vehicles tree
 //   qlm-data lint DIR                       checks a Vehicles tree
 //   qlm-data synth --vehicles N DEST        synthetic Vehicles tree of N vehicles
+//   qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin   image -> firmware file
 //
 // Exit status: 0 done (lint: no fault), 1 faulty input (one line per fault), 2 bad usage.
 #include <cerrno>
@@ -20,6 +21,7 @@
 
 #include "DataLint.h"
 #include "FileIO.h"
+#include "FirmwareFile.h"
 #include "JsonText.h"
 #include "KstArchive.h"
 #include "ScrambledFile.h"
@@ -42,7 +44,8 @@ int Usage() {
                  "       qlm-data unpack-kst IN.kst DIR\n"
                  "       qlm-data build-vehicles SRC DEST\n"
                  "       qlm-data lint DIR\n"
-                 "       qlm-data synth --vehicles N DEST\n";
+                 "       qlm-data synth --vehicles N DEST\n"
+                 "       qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin\n";
     return kExitUsage;
 }
 
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "synth") return Synth(args);
     if (command == "lint") return args.size() == 1 ? Lint(args[0]) : Usage();
+    if (command == "pack-firmware") return firmwarefile::PackCommand(args, std::cerr);
     if (args.size() != 2) return Usage();
     if (command == "pack-menu") return Pack(ScrambledFile::Kind::Menu, args[0], args[1]);
     if (command == "unpack-menu") return Unpack(ScrambledFile::Kind::Menu, args[0], args[1]);
