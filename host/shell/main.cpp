@@ -1,156 +1,54 @@
-// QLM4800, console edition: loads the vehicle module from the application
-// directory's Vehicles tree, starts a diagnosis and prints the screens the
-// module sends. The windowed host replaces this front-end; until then it is
-// how the module is run by hand and by the demo.
+// QLM4800: the windowed host program.
 //
-//   QLM4800 [--locale en_US] [--history FILE] [--json]
-#include "ScreenText.h"
-#include "SharedLibrary.h"
-#include "UIRecords.h"
-#include "VehicleInterfaces.h"
+// Start-up in this order: one copy only (a second one wakes the first and
+// ends), the skin, the global style sheet, the translation, the crash handler,
+// then the main window and the event loop.
+#include "AppPaths.h"
+#include "CrashHandler.h"
+#include "MainWindow.h"
+#include "SingleInstanceGuard.h"
+#include "Skin.h"
+#include "Trace.h"
+#include "Translation.h"
 
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <map>
-#include <sstream>
-#include <string>
+#include <QApplication>
+#include <QTextCodec>
 
 namespace {
 
-std::string ApplicationDirectory(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-    if (error) exe = std::filesystem::absolute(argv0, error);
-    return exe.parent_path().string();
-}
-
-// No device link in this front-end: every command finds no usable port.
-class NoDevice : public IDevice {
-public:
-    bool SendReceive(const unsigned char*, const int32_t*, unsigned char*, int32_t* replyLength,
-                     int32_t) override {
-        if (replyLength != nullptr) *replyLength = kDeviceNoPort;
-        return false;
-    }
-    bool Receive(unsigned char*, int32_t* replyLength, int32_t) override {
-        if (replyLength != nullptr) *replyLength = kDeviceNoPort;
-        return false;
-    }
-};
-
-class ConsoleDisplay : public IDisplay {
-public:
-    explicit ConsoleDisplay(bool printJson) : printJson_(printJson) {}
-
-    int32_t UpdateData(const std::string& message) override {
-        ++screens_;
-        std::cout << DescribeScreen(message);
-        if (printJson_) std::cout << message << '\n';
-        std::cout << std::endl;
-        return 0;
-    }
-    int32_t SetVehicleInfo(VEHICLE_TYPE type, const std::string& value) override {
-        std::cout << "vehicle info " << static_cast<int>(type) << ": " << value << '\n';
-        return 0;
-    }
-    int32_t SetVehicleData(const std::string& key, const std::string& value) override {
-        data_[key] = value;
-        return 0;
-    }
-    std::string GetVehicleData(const std::string& key) override {
-        auto it = data_.find(key);
-        return it == data_.end() ? std::string() : it->second;
-    }
-    void DeleteVehicleData(const std::string& key) override { data_.erase(key); }
-    int32_t LogData(const std::string&, const std::string&) override { return 0; }
-    void SetVehicle(IVehicle* vehicle) override { vehicle_ = vehicle; }
-
-    IVehicle* Vehicle() const { return vehicle_; }
-    int Screens() const { return screens_; }
-
-private:
-    bool printJson_;
-    IVehicle* vehicle_ = nullptr;
-    int screens_ = 0;
-    std::map<std::string, std::string> data_;
-};
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
-}
-
-int Usage() {
-    std::cerr << "usage: QLM4800 [--locale LOCALE] [--history FILE] [--json]\n";
-    return 2;
-}
+constexpr int kWakeUpTimeoutMs = 5000;
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::string locale = "en_US";
-    std::string history;
-    bool printJson = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--locale" && i + 1 < argc) {
-            locale = argv[++i];
-        } else if (arg == "--history" && i + 1 < argc) {
-            if (!ReadFile(argv[++i], history)) {
-                std::cerr << "cannot read " << argv[i] << '\n';
-                return 2;
-            }
-        } else if (arg == "--json") {
-            printJson = true;
-        } else {
-            return Usage();
-        }
-    }
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+#ifdef Q_OS_LINUX
+    // The program draws no OpenGL. Without this the X11 platform brings up the
+    // system's GL driver at start (40 MB and more with a software renderer).
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+#endif
+    // The program scales by itself (UIAdapter). The toolkit reads this
+    // attribute only before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QLM_TRACE("start Desktop process");
 
-    StartupInfo startup;
-    startup.vehicleRoot = ApplicationDirectory(argv[0]) + "/Vehicles";
-    startup.locale = locale;
-    startup.mode = history.empty() ? 0 : 2;
-    startup.historyData = history;
+    QApplication application(argc, argv);
+    SingleInstanceGuard guard;
+    if (guard.isRunning()) {
+        guard.sendMessage(QStringLiteral("Wake up!"), kWakeUpTimeoutMs);
+        return 0;
+    }
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 
-    SharedLibrary library;
-    const std::string libraryPath = ModuleLibraryPath(startup.vehicleRoot);
-    if (!library.Load(libraryPath)) {
-        std::cerr << "cannot load the vehicle module " << libraryPath << ": " << library.LastError() << '\n';
-        return 1;
-    }
-    auto qlmMain = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
-    if (qlmMain == nullptr) {
-        std::cerr << "the vehicle module has no " << kQLMMainSymbol << ": " << library.LastError() << '\n';
-        return 1;
-    }
+    LoadSkin(AppRootDir());
+    application.setStyleSheet(ReadStyleSheet());
+    LoadTranslation();
+    InstallCrashHandler();
 
-    NoDevice device;
-    ConsoleDisplay display(printJson);
-    const int32_t started = qlmMain(&startup, &device, &display);
-    std::cout << "QLMMain returned " << started << "\n\n";
-    const bool sentScreen = display.Screens() > 0;
-    if (!sentScreen) {
-        std::cerr << "the vehicle module sent no screen: its text or menu files under " << startup.vehicleRoot
-                  << " could not be read\n";
-    }
-
-    auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));
-    if (qlmUnload == nullptr) {
-        std::cerr << "the vehicle module has no " << kQLMUnloadSymbol << ": " << library.LastError() << '\n';
-        return 1;
-    }
-    if (display.Vehicle() != nullptr) {
-        const int32_t unloaded = qlmUnload(display.Vehicle());
-        std::cout << "QLMUnload returned " << unloaded << '\n';
-    }
-    library.Unload();
-    return sentScreen ? 0 : 1;
+    MainWindow* window = new MainWindow;
+    window->show();
+    const int exitCode = application.exec();
+    delete window;
+    QLM_TRACE("Desktop has been end.");
+    return exitCode;
 }

@@ -1,0 +1,168 @@
+// qlm4800-console: loads the vehicle module from an application directory's
+// Vehicles tree, starts a diagnosis and prints the screens the module sends.
+// The command-line diagnosis of the demo (scripts/demo --headless) and a way
+// to run the module by hand without a window.
+//
+//   qlm4800-console [--app-dir DIR] [--locale en_US] [--history FILE] [--json]
+//
+// Without --app-dir the application directory is the program's own folder
+// or, for the build tree (bin/ beside app/), the folder ../app.
+#include "ScreenText.h"
+#include "SharedLibrary.h"
+#include "UIRecords.h"
+#include "VehicleInterfaces.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ApplicationDirectory(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) exe = std::filesystem::absolute(argv0, error);
+    const std::filesystem::path own = exe.parent_path();
+    const std::filesystem::path buildTree = own.parent_path() / "app";
+    if (!std::filesystem::is_directory(own / "Vehicles", error) &&
+        std::filesystem::is_directory(buildTree / "Vehicles", error)) {
+        return buildTree.string();
+    }
+    return own.string();
+}
+
+// No device link in this front-end: every command finds no usable port.
+class NoDevice : public IDevice {
+public:
+    bool SendReceive(const unsigned char*, const int32_t*, unsigned char*, int32_t* replyLength,
+                     int32_t) override {
+        if (replyLength != nullptr) *replyLength = kDeviceNoPort;
+        return false;
+    }
+    bool Receive(unsigned char*, int32_t* replyLength, int32_t) override {
+        if (replyLength != nullptr) *replyLength = kDeviceNoPort;
+        return false;
+    }
+};
+
+class ConsoleDisplay : public IDisplay {
+public:
+    explicit ConsoleDisplay(bool printJson) : printJson_(printJson) {}
+
+    int32_t UpdateData(const std::string& message) override {
+        ++screens_;
+        std::cout << DescribeScreen(message);
+        if (printJson_) std::cout << message << '\n';
+        std::cout << std::endl;
+        return 0;
+    }
+    int32_t SetVehicleInfo(VEHICLE_TYPE type, const std::string& value) override {
+        std::cout << "vehicle info " << static_cast<int>(type) << ": " << value << '\n';
+        return 0;
+    }
+    int32_t SetVehicleData(const std::string& key, const std::string& value) override {
+        data_[key] = value;
+        return 0;
+    }
+    std::string GetVehicleData(const std::string& key) override {
+        auto it = data_.find(key);
+        return it == data_.end() ? std::string() : it->second;
+    }
+    void DeleteVehicleData(const std::string& key) override { data_.erase(key); }
+    int32_t LogData(const std::string&, const std::string&) override { return 0; }
+    void SetVehicle(IVehicle* vehicle) override { vehicle_ = vehicle; }
+
+    IVehicle* Vehicle() const { return vehicle_; }
+    int Screens() const { return screens_; }
+
+private:
+    bool printJson_;
+    IVehicle* vehicle_ = nullptr;
+    int screens_ = 0;
+    std::map<std::string, std::string> data_;
+};
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
+int Usage() {
+    std::cerr << "usage: qlm4800-console [--app-dir DIR] [--locale LOCALE] [--history FILE] [--json]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string locale = "en_US";
+    std::string appDir;
+    std::string history;
+    bool printJson = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--locale" && i + 1 < argc) {
+            locale = argv[++i];
+        } else if (arg == "--app-dir" && i + 1 < argc) {
+            appDir = argv[++i];
+        } else if (arg == "--history" && i + 1 < argc) {
+            if (!ReadFile(argv[++i], history)) {
+                std::cerr << "cannot read " << argv[i] << '\n';
+                return 2;
+            }
+        } else if (arg == "--json") {
+            printJson = true;
+        } else {
+            return Usage();
+        }
+    }
+
+    StartupInfo startup;
+    startup.vehicleRoot = (appDir.empty() ? ApplicationDirectory(argv[0]) : appDir) + "/Vehicles";
+    startup.locale = locale;
+    startup.mode = history.empty() ? 0 : 2;
+    startup.historyData = history;
+
+    SharedLibrary library;
+    const std::string libraryPath = ModuleLibraryPath(startup.vehicleRoot);
+    if (!library.Load(libraryPath)) {
+        std::cerr << "cannot load the vehicle module " << libraryPath << ": " << library.LastError() << '\n';
+        return 1;
+    }
+    auto qlmMain = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
+    if (qlmMain == nullptr) {
+        std::cerr << "the vehicle module has no " << kQLMMainSymbol << ": " << library.LastError() << '\n';
+        return 1;
+    }
+
+    NoDevice device;
+    ConsoleDisplay display(printJson);
+    const int32_t started = qlmMain(&startup, &device, &display);
+    std::cout << "QLMMain returned " << started << "\n\n";
+    const bool sentScreen = display.Screens() > 0;
+    if (!sentScreen) {
+        std::cerr << "the vehicle module sent no screen: its text or menu files under " << startup.vehicleRoot
+                  << " could not be read\n";
+    }
+
+    auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));
+    if (qlmUnload == nullptr) {
+        std::cerr << "the vehicle module has no " << kQLMUnloadSymbol << ": " << library.LastError() << '\n';
+        return 1;
+    }
+    if (display.Vehicle() != nullptr) {
+        const int32_t unloaded = qlmUnload(display.Vehicle());
+        std::cout << "QLMUnload returned " << unloaded << '\n';
+    }
+    library.Unload();
+    return sentScreen ? 0 : 1;
+}

@@ -1,0 +1,60 @@
+// The crash handler on Windows (see CrashHandler.h): the process's
+// unhandled-exception filter writes a minidump and tells the technician.
+#include "CrashHandler.h"
+
+#include "MessageDialog.h"
+#include "Trace.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+
+#include <windows.h>
+
+#include <dbghelp.h>
+
+namespace {
+
+QString Hex(quint64 value) {
+    return QString::number(value, 16);
+}
+
+}  // namespace
+
+LONG WINAPI ApplicationCrashHandler(EXCEPTION_POINTERS* exception) {
+    QLM_TRACE_CRITICAL("ApplicationCrashHandler...");
+    QDir().mkpath(QStringLiteral("./Crash"));
+    const QString path = QStringLiteral("./Crash/crash_") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) +
+                         QStringLiteral(".log");
+    const EXCEPTION_RECORD* record = exception->ExceptionRecord;
+    QLM_TRACE_CRITICAL("errCode: ", Hex(record->ExceptionCode));
+    QLM_TRACE_CRITICAL("errAddr: ", Hex(reinterpret_cast<quintptr>(record->ExceptionAddress)));
+    QLM_TRACE_CRITICAL("errFlag: ", Hex(record->ExceptionFlags));
+    QLM_TRACE_CRITICAL("errPara: ", Hex(record->NumberParameters));
+
+    HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE, 0,
+                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        QLM_TRACE_CRITICAL("hDumpFile == null");
+    } else {
+        MINIDUMP_EXCEPTION_INFORMATION information;
+        information.ThreadId = GetCurrentThreadId();
+        information.ExceptionPointers = exception;
+        information.ClientPointers = TRUE;
+        MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file, MiniDumpNormal, &information, nullptr,
+                          nullptr);
+        CloseHandle(file);
+    }
+    QLM_TRACE_CRITICAL("ApplicationCrashHandler: end");
+
+    MessageDialog::ShowMessage(nullptr,
+                               QCoreApplication::translate("CrashHandler",
+                                                           "Oops, program exception, please restart and try again."),
+                               Dialog::kYes);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void InstallCrashHandler() {
+    SetUnhandledExceptionFilter(ApplicationCrashHandler);
+}

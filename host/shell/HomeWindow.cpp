@@ -1,0 +1,243 @@
+#include "HomeWindow.h"
+
+#include "DeviceVersionStore.h"
+#include "MessageDialog.h"
+#include "ModulePlaceholderView.h"
+#include "NavigationBar.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
+#include "SignalRouter.h"
+#include "StackWindow.h"
+#include "Toast.h"
+#include "Trace.h"
+#include "UIAdapter.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+
+namespace {
+
+// Module titles, translated in this class's context where they are shown.
+const char* const kDiagnosisTitle = QT_TRANSLATE_NOOP("HomeWindow", "Diagnosis");
+const char* const kCollectionTitle = QT_TRANSLATE_NOOP("HomeWindow", "Favorites");
+const char* const kSettingsTitle = QT_TRANSLATE_NOOP("HomeWindow", "Settings");
+const char* const kUpgradeTitle = QT_TRANSLATE_NOOP("HomeWindow", "Upgrade");
+const char* const kHelpTitle = QT_TRANSLATE_NOOP("HomeWindow", "Help");
+
+// A module window's first page backs out to nothing (see StackWindow).
+constexpr int kModuleCloseMode = 3;
+
+bool InUpgrade() {
+    return GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInUpgrade), false);
+}
+
+bool InDiagnosis() {
+    return GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInDiagnosis), false);
+}
+
+}  // namespace
+
+HomeWindow::HomeWindow(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    UIAdapter* ui = UIAdapter::instance();
+    const QSize size = ui->WindowSize();
+    setFixedSize(size);
+
+    connect(SignalRouter::instance(), &SignalRouter::SignalCloseWindow, this,
+            [this] { OnModuleClick(ModuleCloseApplication); });
+
+    // Flags a crash may have left set do not survive a new start.
+    SetPreference(QString::fromLatin1(PreferenceKeys::kInDiagnosis), false);
+    SetPreference(QString::fromLatin1(PreferenceKeys::kInUpgrade), false);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const int navigationWidth = ui->LayoutSize(QStringLiteral("right_width"));
+    navigationBar_ = new NavigationBar(this);
+    navigationBar_->setFixedSize(navigationWidth, size.height());
+    pageArea_ = new QStackedWidget(this);
+    // Module windows take the page area's size when they are created.
+    pageArea_->setFixedSize(size.width() - navigationWidth, size.height());
+    layout->addWidget(navigationBar_, 0, Qt::AlignLeft);
+    layout->addWidget(pageArea_, 1);
+
+    connect(navigationBar_, &NavigationBar::SignalButtonClicked, this, &HomeWindow::OnModuleClick);
+    connect(SignalRouter::instance(), &SignalRouter::SignalStartDiagnose, this, &HomeWindow::OnStartDiagnosis);
+    connect(SignalRouter::instance(), &SignalRouter::SignalStopDiagnose, this, &HomeWindow::OnStopDiagnosis);
+}
+
+void HomeWindow::ShowPage(QWidget* widget) {
+    if (widget == nullptr) return;
+    const QByteArray className = widget->metaObject()->className();
+    for (int i = pageArea_->count() - 1; i >= 0; --i) {
+        QWidget* page = pageArea_->widget(i);
+        if (page != widget && className == page->metaObject()->className()) {
+            pageArea_->removeWidget(page);
+            page->hide();
+        }
+    }
+    if (pageArea_->indexOf(widget) < 0) pageArea_->addWidget(widget);
+    pageArea_->setCurrentWidget(widget);
+    widget->show();
+    update();
+}
+
+QWidget* HomeWindow::CurrentPage() const {
+    return pageArea_->currentWidget();
+}
+
+QWidget* HomeWindow::ModuleWindow(int type) const {
+    switch (type) {
+    case ModuleDiagnosis:
+        return diagnosisWindow_;
+    case ModuleCollection:
+        return collectionWindow_;
+    case ModuleSettings:
+        return settingsWindow_;
+    case ModuleUpgrade:
+        return upgradeView_;
+    case ModuleHelp:
+        return helpWindow_;
+    default:
+        return nullptr;
+    }
+}
+
+void HomeWindow::OnConnectChanged(bool connected) {
+    connected_ = connected;
+    emit SignalConnectChanged(connected);
+    // The update owns the device and its versions until it is done.
+    if (InUpgrade()) return;
+    if (connected) {
+        ReadDeviceVersions(kVersionReadAttempts);
+    } else {
+        ClearDeviceVersions();
+    }
+    if (firstConnection_) {
+        firstConnection_ = false;
+        navigationBar_->SelectModule(ModuleDiagnosis);
+    }
+}
+
+void HomeWindow::OnModuleClick(ModuleType type) {
+    currentModule_ = type;
+    QLM_TRACE("moduleType=", static_cast<int>(type));
+    switch (type) {
+    case ModuleDiagnosis:
+        if (!reselecting_ && InUpgrade()) {
+            ShowToast(tr("Upgrading... You can't diagnosis"), kRefusalToastMs);
+            Reselect(ModuleUpgrade);
+            return;
+        }
+        if (diagnosisWindow_ == nullptr) diagnosisWindow_ = CreateDiagnosisWindow();
+        emit SignalStartDiagnosis();
+        ShowPage(diagnosisWindow_);
+        break;
+    case ModuleCollection:
+        if (collectionWindow_ == nullptr) collectionWindow_ = CreateCollectionWindow();
+        ShowPage(collectionWindow_);
+        break;
+    case ModuleSettings:
+        if (settingsWindow_ == nullptr) settingsWindow_ = CreateSettingsWindow();
+        ShowPage(settingsWindow_);
+        break;
+    case ModuleUpgrade:
+        if (!reselecting_ && InDiagnosis()) {
+            ShowToast(tr("Under diagnosis... You can't upgrade"), kRefusalToastMs);
+            Reselect(ModuleDiagnosis);
+            return;
+        }
+        if (upgradeView_ == nullptr) upgradeView_ = CreateUpgradeView();
+        ShowPage(upgradeView_);
+        break;
+    case ModuleHelp:
+        if (helpWindow_ == nullptr) helpWindow_ = CreateHelpWindow();
+        ShowPage(helpWindow_);
+        break;
+    case ModuleCloseApplication:
+        if (MessageDialog::ShowMessage(this, tr("Are you sure to close the application?"),
+                                       Dialog::kYes | Dialog::kNo) == Dialog::kYes) {
+            QApplication::quit();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void HomeWindow::OnStartDiagnosis() {
+    navigationBar_->SelectModule(ModuleDiagnosis);
+}
+
+void HomeWindow::OnStopDiagnosis() {
+    emit SignalStopDiagnosis();
+}
+
+void HomeWindow::OnStartHistoryDiagnosis(std::string data) {
+    if (InUpgrade()) {
+        MessageDialog::ShowMessage(this, tr("Upgrading... You can't diagnosis"), Dialog::kYes);
+        return;
+    }
+    emit SignalStartHistoryDiagnosis(data);
+    navigationBar_->SelectModule(ModuleDiagnosis);
+}
+
+void HomeWindow::OnCloseWindow() {
+    auto* window = qobject_cast<QWidget*>(sender());
+    if (window == nullptr || pageArea_->indexOf(window) < 0) return;
+    pageArea_->removeWidget(window);
+    QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
+}
+
+// The diagnosis window goes here. It will be created in the page area and
+// wired to this window: SignalConnectChanged -> OnResponeDeviceState,
+// SignalStopDiagnosis -> OnStopDiagnosis, SignalStartDiagnosis -> OnStartDiagnosis,
+// SignalStartHistoryDiagnosis -> OnStartHistoryDiagnosis. Until then the module
+// shows an empty window with its title.
+QWidget* HomeWindow::CreateDiagnosisWindow() {
+    return CreatePlaceholderWindow(kDiagnosisTitle);
+}
+
+// The favourites window (a stack window, close mode 3, first page the
+// favourites view, whose SignalStartHistoryDiagnosis goes to
+// OnStartHistoryDiagnosis) goes here.
+QWidget* HomeWindow::CreateCollectionWindow() {
+    return CreatePlaceholderWindow(kCollectionTitle);
+}
+
+// The settings window (close mode 3, first page the settings view) goes here.
+QWidget* HomeWindow::CreateSettingsWindow() {
+    return CreatePlaceholderWindow(kSettingsTitle);
+}
+
+// The upgrade view goes here: OnDeviceChanged (connected_) at once,
+// SignalChangeView -> OnModuleClick, SignalConnectChanged -> its OnDeviceChanged,
+// its SignalStopDiagnosis -> the diagnosis window's OnStopDiagnosis.
+QWidget* HomeWindow::CreateUpgradeView() {
+    QWidget* window = CreatePlaceholderWindow(kUpgradeTitle);
+    return window;
+}
+
+// The help window (a stack window, first page the help view) goes here.
+QWidget* HomeWindow::CreateHelpWindow() {
+    return CreatePlaceholderWindow(kHelpTitle);
+}
+
+QWidget* HomeWindow::CreatePlaceholderWindow(const char* title) {
+    auto* window = new StackWindow(pageArea_, kModuleCloseMode);
+    window->SetTitle(QCoreApplication::translate("HomeWindow", title));
+    window->PushView(new ModulePlaceholderView(title, window));
+    connect(this, &HomeWindow::SignalConnectChanged, window, &StackWindow::OnConnectChanged);
+    connect(window, &StackWindow::SignalCloseWindow, this, &HomeWindow::OnCloseWindow);
+    return window;
+}
+
+void HomeWindow::Reselect(ModuleType type) {
+    // The module chosen again is not refused in turn (both flags set would
+    // otherwise bounce between the two modules for ever).
+    reselecting_ = true;
+    navigationBar_->SelectModule(type);
+    reselecting_ = false;
+}

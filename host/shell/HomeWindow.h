@@ -1,0 +1,82 @@
+// The home window: the navigation bar on the left and, beside it, the page
+// area that shows one module window at a time (diagnosis, favourites,
+// settings, upgrade, help). Module windows are created the first time their
+// module is chosen and kept for the life of the home window.
+//
+// While a software or firmware update runs ("/upgrade/in_upgrade") the
+// diagnosis cannot be chosen, and while a diagnosis runs ("/dianosis/in_dianosis")
+// the update cannot: a toast says so and the running module is selected again.
+//
+// On every device connection it reads the device's boot loader and firmware
+// versions into the preferences (cleared when the device goes); the first
+// connection opens the diagnosis.
+#pragma once
+
+#include "ModuleType.h"
+#include "StdStringMetaType.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+class NavigationBar;
+class QStackedWidget;
+
+class HomeWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kVersionReadAttempts = 3;
+    static constexpr int kRefusalToastMs = 2000;
+
+    explicit HomeWindow(QWidget* parent = nullptr);
+
+    // Shows a module window in the page area; one page per class.
+    void ShowPage(QWidget* widget);
+
+    int CurrentModule() const { return currentModule_; }
+    QWidget* CurrentPage() const;
+    // The window of a module, null until the module was first chosen.
+    QWidget* ModuleWindow(int type) const;
+    NavigationBar* Navigation() const { return navigationBar_; }
+
+signals:
+    void SignalConnectChanged(bool connected);
+    void SignalStartDiagnosis();
+    void SignalStopDiagnosis();
+    void SignalStartHistoryDiagnosis(std::string data);
+
+public slots:
+    void OnConnectChanged(bool connected);
+    void OnModuleClick(ModuleType type);
+    void OnStartDiagnosis();
+    void OnStopDiagnosis();
+    void OnStartHistoryDiagnosis(std::string data);
+    // A module window asked to be closed: it leaves the page area.
+    void OnCloseWindow();
+
+private:
+    // The module windows, one function each; the later parts of the host put
+    // their real windows in here.
+    QWidget* CreateDiagnosisWindow();
+    QWidget* CreateCollectionWindow();
+    QWidget* CreateSettingsWindow();
+    QWidget* CreateUpgradeView();
+    QWidget* CreateHelpWindow();
+    QWidget* CreatePlaceholderWindow(const char* title);
+
+    // Selects a module again after a refusal.
+    void Reselect(ModuleType type);
+
+    NavigationBar* navigationBar_ = nullptr;
+    QStackedWidget* pageArea_ = nullptr;
+    QPointer<QWidget> diagnosisWindow_;
+    QPointer<QWidget> collectionWindow_;
+    QPointer<QWidget> settingsWindow_;
+    QPointer<QWidget> upgradeView_;
+    QPointer<QWidget> helpWindow_;
+    int currentModule_ = -1;
+    bool firstConnection_ = true;
+    bool connected_ = true;
+    bool reselecting_ = false;
+};

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CheckDeviceView</name>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Möchten Sie die Anwendung wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>QLM4800 per USB mit dem PC verbinden ....</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CrashHandler</name>
+    <message>
+        <source>Oops, program exception, please restart and try again.</source>
+        <translation>Hoppla, ein Programmfehler. Bitte starten Sie das Programm neu und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Upgrade file is corrupted!</source>
+        <translation>Die Update-Datei ist beschädigt!</translation>
+    </message>
+    <message>
+        <source>Failed to update firmware!</source>
+        <translation>Die Firmware konnte nicht aktualisiert werden!</translation>
+    </message>
+    <message>
+        <source>Start to update firmware, Please do not plug out the device!</source>
+        <translation>Die Firmware wird aktualisiert. Bitte trennen Sie das Gerät nicht!</translation>
+    </message>
+    <message>
+        <source>Please plug in the device</source>
+        <translation>Bitte schließen Sie das Gerät an</translation>
+    </message>
+    <message>
+        <source>Firmware updated successfully!</source>
+        <translation>Die Firmware wurde erfolgreich aktualisiert!</translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Upgrading... You can't diagnosis</source>
+        <translation>Update läuft... Keine Diagnose möglich</translation>
+    </message>
+    <message>
+        <source>Under diagnosis... You can't upgrade</source>
+        <translation>Diagnose läuft... Kein Update möglich</translation>
+    </message>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Möchten Sie die Anwendung wirklich schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CheckDeviceView</name>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>¿Seguro que desea cerrar la aplicación?</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Conecte el QLM4800 al PC por USB ....</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CrashHandler</name>
+    <message>
+        <source>Oops, program exception, please restart and try again.</source>
+        <translation>Vaya, se ha producido un error del programa. Reinícielo e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Upgrade file is corrupted!</source>
+        <translation>¡El archivo de actualización está dañado!</translation>
+    </message>
+    <message>
+        <source>Failed to update firmware!</source>
+        <translation>¡No se pudo actualizar el firmware!</translation>
+    </message>
+    <message>
+        <source>Start to update firmware, Please do not plug out the device!</source>
+        <translation>Actualizando el firmware. ¡No desconecte el dispositivo!</translation>
+    </message>
+    <message>
+        <source>Please plug in the device</source>
+        <translation>Conecte el dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware updated successfully!</source>
+        <translation>¡Firmware actualizado correctamente!</translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Upgrading... You can't diagnosis</source>
+        <translation>Actualizando... No se puede realizar el diagnóstico</translation>
+    </message>
+    <message>
+        <source>Under diagnosis... You can't upgrade</source>
+        <translation>Diagnóstico en curso... No se puede actualizar</translation>
+    </message>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>¿Seguro que desea cerrar la aplicación?</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CheckDeviceView</name>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Voulez-vous vraiment fermer l'application ?</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Connectez le QLM4800 au PC par USB ....</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CrashHandler</name>
+    <message>
+        <source>Oops, program exception, please restart and try again.</source>
+        <translation>Oups, une erreur du programme s'est produite. Veuillez le redémarrer et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Upgrade file is corrupted!</source>
+        <translation>Le fichier de mise à jour est corrompu !</translation>
+    </message>
+    <message>
+        <source>Failed to update firmware!</source>
+        <translation>Échec de la mise à jour du micrologiciel !</translation>
+    </message>
+    <message>
+        <source>Start to update firmware, Please do not plug out the device!</source>
+        <translation>Mise à jour du micrologiciel en cours. Ne débranchez pas l'appareil !</translation>
+    </message>
+    <message>
+        <source>Please plug in the device</source>
+        <translation>Veuillez brancher l'appareil</translation>
+    </message>
+    <message>
+        <source>Firmware updated successfully!</source>
+        <translation>Micrologiciel mis à jour avec succès !</translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Upgrading... You can't diagnosis</source>
+        <translation>Mise à jour en cours... Diagnostic impossible</translation>
+    </message>
+    <message>
+        <source>Under diagnosis... You can't upgrade</source>
+        <translation>Diagnostic en cours... Mise à jour impossible</translation>
+    </message>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Voulez-vous vraiment fermer l'application ?</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>CheckDeviceView</name>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Chiudere davvero l'applicazione?</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Collegare il QLM4800 al PC tramite USB ....</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CrashHandler</name>
+    <message>
+        <source>Oops, program exception, please restart and try again.</source>
+        <translation>Ops, si è verificato un errore del programma. Riavviarlo e riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Upgrade file is corrupted!</source>
+        <translation>Il file di aggiornamento è danneggiato!</translation>
+    </message>
+    <message>
+        <source>Failed to update firmware!</source>
+        <translation>Aggiornamento del firmware non riuscito!</translation>
+    </message>
+    <message>
+        <source>Start to update firmware, Please do not plug out the device!</source>
+        <translation>Aggiornamento del firmware in corso. Non scollegare il dispositivo!</translation>
+    </message>
+    <message>
+        <source>Please plug in the device</source>
+        <translation>Collegare il dispositivo</translation>
+    </message>
+    <message>
+        <source>Firmware updated successfully!</source>
+        <translation>Firmware aggiornato correttamente!</translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnosi</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Upgrading... You can't diagnosis</source>
+        <translation>Aggiornamento in corso... Impossibile eseguire la diagnosi</translation>
+    </message>
+    <message>
+        <source>Under diagnosis... You can't upgrade</source>
+        <translation>Diagnosi in corso... Impossibile aggiornare</translation>
+    </message>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Chiudere davvero l'applicazione?</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnosi</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+</TS>

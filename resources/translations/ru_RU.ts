@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CheckDeviceView</name>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Вы уверены, что хотите закрыть приложение?</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Подключите QLM4800 к компьютеру через USB ....</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>CrashHandler</name>
+    <message>
+        <source>Oops, program exception, please restart and try again.</source>
+        <translation>Ой, произошла ошибка программы. Перезапустите её и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Upgrade file is corrupted!</source>
+        <translation>Файл обновления повреждён!</translation>
+    </message>
+    <message>
+        <source>Failed to update firmware!</source>
+        <translation>Не удалось обновить прошивку!</translation>
+    </message>
+    <message>
+        <source>Start to update firmware, Please do not plug out the device!</source>
+        <translation>Начато обновление прошивки. Не отключайте устройство!</translation>
+    </message>
+    <message>
+        <source>Please plug in the device</source>
+        <translation>Подключите устройство</translation>
+    </message>
+    <message>
+        <source>Firmware updated successfully!</source>
+        <translation>Прошивка успешно обновлена!</translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Upgrading... You can't diagnosis</source>
+        <translation>Идёт обновление... Диагностика недоступна</translation>
+    </message>
+    <message>
+        <source>Under diagnosis... You can't upgrade</source>
+        <translation>Идёт диагностика... Обновление недоступно</translation>
+    </message>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Вы уверены, что хотите закрыть приложение?</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+</TS>
