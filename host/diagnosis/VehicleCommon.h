@@ -1,0 +1,59 @@
+// One diagnosis on the module's worker thread: loads the vehicle module,
+// fills the start record, calls its entry points, and owns the host's
+// Display (IDisplay) and Device (IDevice) from the start of a diagnosis to
+// its end.
+//
+// Everything here runs on the worker thread; DiagController reaches it only
+// by queued signals carrying copies.
+#pragma once
+
+#include "SharedLibrary.h"
+#include "VehicleInterfaces.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Device;
+class Display;
+
+class VehicleCommon : public QObject {
+    Q_OBJECT
+
+public:
+    explicit VehicleCommon(QObject* parent = nullptr);
+    // Destroys Device and Display and unloads the library, without calling
+    // the module's unload entry point.
+    ~VehicleCommon() override;
+
+    const StartupInfo& Startup() const { return startup_; }
+    Display* CurrentDisplay() const { return display_; }
+    Device* CurrentDevice() const { return device_; }
+    bool IsModuleLoaded() const { return library_ != nullptr; }
+
+signals:
+    void SignalUpdateData(QString data);
+    void SignalReplyData(QString data);
+    void SignalUpdateDeviceState(bool state);
+    // The diagnosis could not start: the library did not load, it has no
+    // "QLMMain", or the module sent no screen (its texts or menus could not
+    // be read). The window tells the technician instead of waiting.
+    void SignalStartFailed(QString reason);
+
+public slots:
+    // path: the module library; historyData: a stored vehicle's JSON, or empty.
+    bool OnStartup(QString path, QString historyData);
+    void OnClose();
+    void OnUpdateData(QString data);
+    void OnReplyData(QString data);
+    void OnReplyDeviceState(bool state);
+
+private:
+    void UnloadLibrary();
+
+    std::unique_ptr<SharedLibrary> library_;
+    StartupInfo startup_;
+    Display* display_ = nullptr;
+    Device* device_ = nullptr;
+};

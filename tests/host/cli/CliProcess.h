@@ -1,0 +1,35 @@
+// qlm4800-cli as a child process of a test: the technician's lines go in,
+// the printed screens come out. Every wait is bounded.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class CliProcess {
+public:
+    static constexpr int kScreenTimeoutMs = 60000;
+
+    ~CliProcess();
+
+    // Starts the runner on an application directory, with QLM4800_PORT set
+    // to port (empty: not set) and any further arguments.
+    bool Start(const QString& appDir, const QString& port, const QStringList& arguments = {});
+    // The next printed screen whose header ("== UIType VisualId ==") contains
+    // header, skipping the others; empty after the time-out.
+    QString WaitForScreen(const QString& header, int timeoutMs = kScreenTimeoutMs);
+    void Type(const QString& line);
+    // Types quit and waits for the exit; the exit code, or -1 when it did not end.
+    int Quit(int timeoutMs = 30000);
+    int WaitForExit(int timeoutMs = 30000);
+    QString Output() const { return output_; }
+    QString Errors() const { return errors_; }
+
+private:
+    void Drain();
+
+    QProcess process_;
+    QString output_;
+    QString errors_;
+    int cursor_ = 0;
+};

@@ -1,0 +1,214 @@
+// The module bridge end to end on its two threads: the real module library
+// loaded by VehicleCommon, screens and replies through the queued chain.
+#include "BridgeFixture.h"
+
+#include "CollectionInfo.h"
+#include "Display.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
+#include "UIRecords.h"
+
+#include <QDir>
+
+namespace {
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// The first screen of a normal start, with its first step button.
+int FirstStepId(const QString& screen) {
+    VehicleSelectInfo record;
+    record.FromJson(Utf8(screen));
+    return record.ManualSelect.Items.empty() ? -1 : record.ManualSelect.Items.front().Id;
+}
+
+}  // namespace
+
+using Bridge = BridgeFixture;
+
+TEST_F(Bridge, NormalStartShowsVehicleSelectionAndFillsTheStartRecord) {
+    DiagController controller;
+    Watch(controller);
+    controller.Start(DiagController::ModulePath(), QString());
+    ASSERT_TRUE(WaitForScreens(1)) << failures.join('\n').toStdString();
+
+    UIBaseData first;
+    ASSERT_TRUE(first.FromJson(Utf8(screens.front())));
+    EXPECT_EQ(first.UIType, "VehicleSelect");
+    EXPECT_EQ(first.VisualId, "0001000000000000");
+
+    const StartupInfo startup = StartRecord(controller);
+    EXPECT_EQ(startup.mode, 0);
+    EXPECT_EQ(startup.reservedFlag, 1);
+    EXPECT_EQ(startup.locale, "en_US");
+    EXPECT_EQ(startup.vehicleRoot, QFile::encodeName(app.FilePath("/Vehicles")).toStdString());
+    EXPECT_TRUE(startup.historyData.empty());
+    EXPECT_TRUE(startup.reserved1.empty() && startup.mode1Data.empty() && startup.mode3Data.empty());
+    // The offscreen platform's primary screen.
+    EXPECT_EQ(qgetenv(DiagController::kScreenSizeVariable), QByteArray("800x600"));
+    EXPECT_TRUE(failures.isEmpty());
+    controller.Close();
+    Settle(controller);
+}
+
+TEST_F(Bridge, HistoryTextStartsInModeTwoWithTheTextAsIs) {
+    CollectionInfo stored;
+    stored.SetBrand(QStringLiteral("Zoë"));
+    stored.SetModel(QStringLiteral("M"));
+    stored.SetYear(QStringLiteral("2020"));
+    stored.SetSellArea(QStringLiteral("1"));
+    stored.SetVisualId(QStringLiteral("1/2/3"));
+    const QString history = stored.ToHistoryJson();
+
+    DiagController controller;
+    Watch(controller);
+    controller.Start(DiagController::ModulePath(), history);
+    Settle(controller);
+    const StartupInfo startup = StartRecord(controller);
+    EXPECT_EQ(startup.mode, 2);
+    EXPECT_EQ(startup.historyData, Utf8(history));
+
+    // The next start without history is a normal one again.
+    controller.Close();
+    controller.Start(DiagController::ModulePath(), QString());
+    Settle(controller);
+    EXPECT_EQ(StartRecord(controller).mode, 0);
+    EXPECT_TRUE(StartRecord(controller).historyData.empty());
+    controller.Close();
+    Settle(controller);
+}
+
+struct LocaleCase {
+    int language;  // 0: preference not set
+    int country;
+    const char* locale;
+};
+
+class BridgeLocale : public BridgeFixture, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(BridgeLocale, LocaleComesFromTheLanguageAndCountryPreferences) {
+    const LocaleCase& c = GetParam();
+    if (c.language != 0) {
+        SetPreference(PreferenceKeys::kCurrentLanguageType, c.language);
+        SetPreference(PreferenceKeys::kCurrentCountryType, c.country);
+    }
+    DiagController controller;
+    Watch(controller);
+    controller.Start(DiagController::ModulePath(), QString());
+    Settle(controller);
+    EXPECT_EQ(StartRecord(controller).locale, c.locale);
+    controller.Close();
+    Settle(controller);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, BridgeLocale,
+                         ::testing::Values(LocaleCase{0, 0, "en_US"}, LocaleCase{25, 44, "zh_CN"},
+                                           LocaleCase{42, 82, "de_DE"}, LocaleCase{31, 224, "en_GB"}));
+
+TEST_F(Bridge, RepliesReachTheModuleAndUnparsableOnesAreIgnored) {
+    DiagController controller;
+    Watch(controller);
+    controller.Start(DiagController::ModulePath(), QString());
+    ASSERT_TRUE(WaitForScreens(1));
+    const int step = FirstStepId(screens.front());
+    ASSERT_NE(step, -1);
+
+    controller.OnReplyData(QStringLiteral("{not json"));
+    controller.OnReplyData(QString());
+    Settle(controller);
+    EXPECT_EQ(screens.size(), 1);
+
+    UIACKData reply;
+    reply.UIType = "VehicleSelect";
+    reply.VisualId = "0001000000000000";
+    reply.Action = kActionPressed;
+    reply.Buttons = step;
+    controller.OnReplyData(QString::fromStdString(reply.ToJson()));
+    ASSERT_TRUE(WaitForScreens(2));
+    UIBaseData next;
+    ASSERT_TRUE(next.FromJson(Utf8(screens.at(1))));
+    EXPECT_EQ(next.UIType, "BlockSelect");
+    controller.Close();
+    Settle(controller);
+}
+
+TEST_F(Bridge, CloseUnloadsAndDestroysAndTheNextStartLoadsAgain) {
+    DiagController controller;
+    Watch(controller);
+    for (int run = 1; run <= 3; ++run) {
+        controller.Start(DiagController::ModulePath(), QString());
+        ASSERT_TRUE(WaitForScreens(run)) << "run " << run;
+        controller.WaitForWorker();
+        EXPECT_TRUE(controller.Common()->IsModuleLoaded());
+        EXPECT_NE(controller.Common()->CurrentDisplay(), nullptr);
+        EXPECT_NE(controller.Common()->CurrentDevice(), nullptr);
+        controller.Close();
+        controller.WaitForWorker();
+        EXPECT_FALSE(controller.Common()->IsModuleLoaded());
+        EXPECT_EQ(controller.Common()->CurrentDisplay(), nullptr);
+        EXPECT_EQ(controller.Common()->CurrentDevice(), nullptr);
+    }
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(Bridge, DestroyingTheControllerWithAModuleLoadedStopsCleanly) {
+    auto controller = std::make_unique<DiagController>();
+    Watch(*controller);
+    controller->Start(DiagController::ModulePath(), QString());
+    ASSERT_TRUE(WaitForScreens(1));
+    controller.reset();  // no close: the library goes without its unload call
+}
+
+struct FailureCase {
+    const char* name;
+    const char* reasonPart;
+};
+
+class BridgeFailure : public BridgeFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+// Each failure leaves the bridge ready: closing and starting the real module works.
+TEST_P(BridgeFailure, FailedStartIsReportedWithAReasonAndTheNextStartWorks) {
+    const std::string name = GetParam().name;
+    QString path;
+    TempAppDir bare;  // switches the application directory while it lives
+    if (name == "missing library") {
+        path = bare.FilePath("/Vehicles/TPMS/QLMVehicle_Release.so");
+    } else if (name == "no entry point") {
+        path = QStringLiteral("libz.so.1");
+    } else {  // no texts or menus: the module alone, without its Res folder
+        QDir().mkpath(bare.FilePath("/Vehicles/TPMS"));
+        ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles/TPMS/QLMVehicle_Release.so"),
+                                bare.FilePath("/Vehicles/TPMS/QLMVehicle_Release.so")));
+        path = DiagController::ModulePath();
+    }
+    {
+        DiagController controller;
+        Watch(controller);
+        controller.Start(path, QString());
+        Settle(controller);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures.front().contains(QLatin1String(GetParam().reasonPart))) << Utf8(failures.front());
+        EXPECT_TRUE(screens.isEmpty());
+        controller.Close();
+        Settle(controller);
+        EXPECT_FALSE(controller.Common()->IsModuleLoaded());
+
+        SetAppRootDirOverride(app.Path());
+        failures.clear();
+        controller.Start(DiagController::ModulePath(), QString());
+        EXPECT_TRUE(WaitForScreens(1)) << failures.join('\n').toStdString();
+        controller.Close();
+        Settle(controller);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, BridgeFailure,
+                         ::testing::Values(FailureCase{"missing library", "cannot load"},
+                                           FailureCase{"no entry point", "has no QLMMain"},
+                                           FailureCase{"no texts", "sent no screen"}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) if (c == ' ') c = '_';
+                             return n;
+                         });
