@@ -192,37 +192,48 @@ void QLMDisplay::OnErrorBoxReply(const UIACKData& reply) {
     }
 }
 
-void QLMDisplay::HandleTabs(const UIACKData& reply) {
+bool QLMDisplay::HandleTabs(const UIACKData& reply) {
     switch (reply.TopButtons) {
         case element::kTabActivation:
             flow_.selectedRow = 0;
             ShowActivation();
-            break;
+            return true;
         case element::kTabProgramming:
             flow_.selectedRow = 0;
             flow_.flowMode = HoldsResults() ? flow::kProgramCopy : flow::kProgramManual;
             ShowProgramming();
-            break;
+            return true;
         case element::kTabGuide:
             flow_.selectedRow = 0;
             ShowGuide();
-            break;
+            return true;
         case element::kTabOeActivation:
             flow_.selectedRow = 0;
             ShowOeActivation();
-            break;
+            return true;
         case element::kTabOeProgramming:
             flow_.selectedRow = 0;
             flow_.flowMode = HoldsResults() ? flow::kOeProgramCopy : flow::kOeProgramManual;
             ShowProgramming();
-            break;
+            return true;
         case element::kTabSupportList:
             flow_.selectedRow = 0;
             ShowSupportList();
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
+}
+
+// A tab of the other family is not on the screen the reply answers.
+bool QLMDisplay::HandleScreenTabs(const UIACKData& reply, bool oe) {
+    const int tab = reply.TopButtons;
+    const bool makeTreeTab =
+        tab == element::kTabActivation || tab == element::kTabProgramming || tab == element::kTabGuide;
+    const bool oeTab = tab == element::kTabOeActivation || tab == element::kTabOeProgramming ||
+                       tab == element::kTabSupportList;
+    if (oe ? !oeTab : !makeTreeTab) return false;
+    return HandleTabs(reply);
 }
 
 void QLMDisplay::GoBack() {

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Which handler answers which screen. Each flow adds the rows of its screens.
+// Which handler answers which screen. The waiting box has no row: it has no
+// buttons and is always replaced by the next screen.
 struct ReplyRoute {
     const char* uiType;
     const char* visualId;
@@ -21,6 +22,18 @@ struct ReplyRoute {
 };
 
 constexpr ReplyRoute kReplyRoutes[] = {
+    {uitype::kVehicleSelect, screen::kVehicleSelect, &QLMDisplay::OnVehicleSelectReply},
+    {uitype::kBlockSelect, screen::kMakeList, &QLMDisplay::OnListReply},
+    {uitype::kBlockSelect, screen::kModelList, &QLMDisplay::OnListReply},
+    {uitype::kBlockSelect, screen::kYearList, &QLMDisplay::OnListReply},
+    {uitype::kBlockSelect, screen::kOeMakeList, &QLMDisplay::OnListReply},
+    {uitype::kBlockSelect, screen::kOePartList, &QLMDisplay::OnListReply},
+    {uitype::kInputBox, screen::kSensorIdEntry, &QLMDisplay::OnIdEntryReply},
+    {uitype::kMessageBox, screen::kBoxFoundSensors, &QLMDisplay::OnFoundSensorsReply},
+    {uitype::kMessageBox, screen::kBoxNoSensorId, &QLMDisplay::OnNoSensorIdReply},
+    {uitype::kMessageBox, screen::kBoxConfirmId, &QLMDisplay::OnConfirmIdReply},
+    {uitype::kMessageBox, screen::kBoxProgrammingFailed, &QLMDisplay::OnProgrammingFailedReply},
+    {uitype::kMessageBox, screen::kBoxFavourite, &QLMDisplay::OnFavouriteReply},
     {uitype::kMessageBox, screen::kBoxPreparationFailed, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxNotConnected, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxNotSupported, &QLMDisplay::OnErrorBoxReply},
@@ -28,6 +41,14 @@ constexpr ReplyRoute kReplyRoutes[] = {
     {uitype::kMessageBox, screen::kBoxReadFailed, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxStoredResults, &QLMDisplay::OnStoredResultsReply},
     {uitype::kProgress, screen::kPreparationProgress, &QLMDisplay::OnPreparationReply},
+    {uitype::kProgress, screen::kProgrammingProgress, &QLMDisplay::OnProgrammingProgressReply},
+    {uitype::kActiveSensor, screen::kActivation, &QLMDisplay::OnActivationReply},
+    {uitype::kActiveSensor, screen::kOeActivation, &QLMDisplay::OnOeActivationReply},
+    {uitype::kProgramSensor, screen::kProgramming, &QLMDisplay::OnProgrammingReply},
+    {uitype::kProgramSensor, screen::kOeProgramming, &QLMDisplay::OnOeProgrammingReply},
+    {uitype::kStudyGuide, screen::kGuide, &QLMDisplay::OnGuideReply},
+    {uitype::kHelpMessage, screen::kLearnHelp, &QLMDisplay::OnLearnHelpReply},
+    {uitype::kSupportVehicle, screen::kSupportList, &QLMDisplay::OnSupportListReply},
 };
 
 }  // namespace

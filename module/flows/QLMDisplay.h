@@ -10,11 +10,14 @@
 //   QLMDisplay.cpp          construction, resources, shutdown, reply dispatch, device state
 //   MessageFlow.cpp         styled texts, message boxes and their replies, tabs, back, engine reset
 //   VehicleSelectFlow.cpp   vehicle selection, the start from a stored vehicle, device preparation
-//   PendingFlows.cpp        operations of the activation, programming and relearn flows still to come
+//   ActivationFlow.cpp      reading the sensors, the stored results, the favourite question
+//   ProgrammingFlow.cpp     programming sensors by hand-entered, copied and created IDs
+//   GuideFlow.cpp           the relearn guide, the learn texts, the vehicles of an OE part
 #pragma once
 
 #include "ActivateManager.h"
 #include "CommunicationManager.h"
+#include "MenuManager.h"
 #include "ProgramManager.h"
 #include "ScreenModels.h"
 #include "TextCatalog.h"
@@ -24,9 +27,9 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class LearnManager;
-class MenuManager;
 class UIACKData;
 
 // The state the flows share.
@@ -87,8 +90,11 @@ public:
     void ConfirmId(const std::string& id, const std::string& formatName);
     void ShowFavouriteBox();
     void OnErrorBoxReply(const UIACKData& reply);
-    // The three function tabs of the activation, programming and relearn screens.
-    void HandleTabs(const UIACKData& reply);
+    // The three function tabs of the activation, programming and relearn screens;
+    // false (nothing done) when TopButtons names no tab.
+    bool HandleTabs(const UIACKData& reply);
+    // HandleTabs for the tabs a make-tree (oe false) or OE screen carries; others are ignored.
+    bool HandleScreenTabs(const UIACKData& reply, bool oe);
     // "Back" on a function screen.
     void GoBack();
     // The make-tree (OE) activation screen, with results when the engine holds some.
@@ -100,11 +106,18 @@ public:
     // ---- vehicle selection ------------------------------------------------
     void BuildVehicleSelect(bool show);
     void ShowVehicleSelect();
+    // Builds and sends one of the five list screens (make, model, year, OE make, OE part).
+    void ShowList(const std::string& visualId);
     void ReturnToVehicleSelect();
+    void OnVehicleSelectReply(const UIACKData& reply);
+    void OnListReply(const UIACKData& reply);
+    void ConfirmMakeTree();
+    void ConfirmOe();
     void StartFromStoredVehicle(const std::string& storedVehicle);
     void OnDeviceState(bool connected);
     // Hands the current vehicle to the engine (protocol, image, device set-up).
     bool PrepareEngine();
+    // PrepareEngine, then the first preparation screen; the preparation-failed box when it fails.
     void StartPreparation();
     void ShowPreparation(int progress);
     // The device-preparation screen: each Action 1 sends the next packet of the job.
@@ -116,18 +129,61 @@ public:
     // The key of the current vehicle's results: "N..." in flow modes 1 to 5, "O..." in 6 to 10.
     std::string VehicleKey() const;
 
-    // ---- activation, programming and relearn flows (still to come) --------
+    // ---- activation ---------------------------------------------------------
     void ShowActivationGuide();
     void ShowActivationResults();
     void ShowOeActivationGuide();
     void ShowOeActivationResults();
-    void ShowProgramming(const std::list<std::string>& createdIds = {});
-    void ShowGuide();
-    void ShowSupportList();
+    // Reads the device's wheel table and shows it; a box when the device is away or has nothing.
+    void ReadAndShow();
+    // Stores the wheel table under the vehicle key in the host.
     void SaveResults();
+    void OnActivationReply(const UIACKData& reply);
+    void OnOeActivationReply(const UIACKData& reply);
+    void OnFavouriteReply(const UIACKData& reply);
+
+    // ---- programming --------------------------------------------------------
+    // The programming screen of the current mode; createdIds fill the created-IDs mode.
+    void ShowProgramming(const std::list<std::string>& createdIds = {});
+    void AskForId();
+    // Asks the device for new IDs of the sensors in range and shows how many it found.
+    void StartCreated();
+    void ShowProgrammingProgress(int progress);
+    // Stops the device's operation and returns to the programming screen.
+    void CancelOnDevice();
+    void OnProgrammingReply(const UIACKData& reply);
+    void OnOeProgrammingReply(const UIACKData& reply);
+    void OnIdEntryReply(const UIACKData& reply);
+    void OnConfirmIdReply(const UIACKData& reply);
+    void OnFoundSensorsReply(const UIACKData& reply);
+    void OnProgrammingProgressReply(const UIACKData& reply);
+    void OnNoSensorIdReply(const UIACKData& reply);
+    void OnProgrammingFailedReply(const UIACKData& reply);
+
+    // ---- relearn guide and supported vehicles -------------------------------
+    void ShowGuide();
+    void ShowLearnHelp(const std::string& learnText);
+    void ShowSupportList();
+    void OnGuideReply(const UIACKData& reply);
+    void OnLearnHelpReply(const UIACKData& reply);
+    void OnSupportListReply(const UIACKData& reply);
 
 private:
     void RefreshConfirmButtons();
+    // The two clear buttons: the tab's items, ids and names, and its confirm button.
+    void ClearMakeTreeChoice();
+    void ClearOeChoice();
+    // Takes the choice of a list reply; false when the list did not offer it.
+    bool ApplyListChoice(const UIACKData& reply);
+    // The wheel rows of the current vehicle's layout: positions 0-3, 0-4, or 0-3, 5 and 6.
+    std::vector<const WheelRecord*> LayoutWheels() const;
+    void SendActivation(bool oe, bool results);
+    // The copy of the ID read at the chosen wheel; oe asks for the OE screen's rule.
+    void CopyReadId(const UIACKData& reply, bool oe);
+    void OnAnyProgrammingReply(const UIACKData& reply, bool oe);
+    bool EngineReady() const;
+    // Writes the chosen make-tree vehicle into the host's favourites and history record.
+    void StoreVehicleInHost();
     std::string Text(const std::string& textId) const;
     std::string PicturePath(const std::string& name) const;
     bool HoldsResults() const;
@@ -155,6 +211,8 @@ private:
     ActiveSensorModel oeActivation_;
     ProgramSensorModel oeProgramming_;
     SupportVehicleModel supportList_;
+    // The vehicles of the OE part, as its confirm found them; the rows of the supported-vehicle list.
+    MenuList partVehicles_;
 
     int screenWidth_ = 0;
     int screenHeight_ = 0;

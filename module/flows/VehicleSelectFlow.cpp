@@ -1,6 +1,7 @@
 // The vehicle-selection screen and the start from a stored vehicle.
 #include "QLMDisplay.h"
 
+#include "LearnManager.h"
 #include "MenuManager.h"
 #include "SalesArea.h"
 #include "ScreenIds.h"
@@ -9,6 +10,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <list>
@@ -22,10 +24,47 @@ T* At(std::list<T>& list, std::size_t index) {
     return &*std::next(list.begin(), static_cast<std::ptrdiff_t>(index));
 }
 
-// The positions of the items and buttons in the two selection tabs.
+// The positions of the items and buttons in the two selection tabs, and how
+// many each tab has when its model is as built.
+constexpr std::size_t kMakeItem = 0;
+constexpr std::size_t kModelItem = 1;
 constexpr std::size_t kYearItem = 2;
+constexpr std::size_t kOeMakeItem = 0;
 constexpr std::size_t kPartItem = 1;
+constexpr std::size_t kClearButton = 0;
 constexpr std::size_t kConfirmButton = 1;
+constexpr std::size_t kMakeTreeItems = 3;
+constexpr std::size_t kOeItems = 2;
+constexpr std::size_t kTabButtons = 2;
+
+// The five list screens: which list, and the letter, digit and year bars.
+struct ListScreen {
+    const char* visualId;
+    bool abcBar;
+    bool numberBar;
+    bool year;
+};
+
+constexpr ListScreen kListScreens[] = {
+    {screen::kMakeList, true, false, false},  {screen::kModelList, true, true, false},
+    {screen::kYearList, true, false, true},   {screen::kOeMakeList, false, false, false},
+    {screen::kOePartList, true, true, false},
+};
+
+bool HasItems(const UISelectInfo& select, std::size_t count) {
+    return select.Items.size() == count;
+}
+
+bool HasButtons(const UISelectInfo& select) {
+    return select.BottomButtons.size() == kTabButtons;
+}
+
+bool Offers(const std::list<UITextItem>& items, int id) {
+    for (const UITextItem& item : items) {
+        if (item.Id == id) return true;
+    }
+    return false;
+}
 
 // A non-empty run of decimal digits that fits an int.
 bool ParseDecimal(const std::string& text, int& value) {
@@ -130,6 +169,268 @@ void QLMDisplay::ShowVehicleSelect() {
     Send(MakeVehicleSelectJson(vehicleSelect_));
 }
 
+void QLMDisplay::ShowList(const std::string& visualId) {
+    const auto list = std::find_if(std::begin(kListScreens), std::end(kListScreens),
+                                   [&visualId](const ListScreen& l) { return visualId == l.visualId; });
+    if (list == std::end(kListScreens) || menus_ == nullptr) return;
+    const SelectionState& selection = Selection();
+    BlockSelectModel* model = &oePartList_;
+    MenuList entries;
+    if (visualId == screen::kMakeList) {
+        model = &makeList_;
+        entries = menus_->ListMakes();
+    } else if (visualId == screen::kModelList) {
+        model = &modelList_;
+        entries = menus_->ListModels(selection.makeId);
+    } else if (visualId == screen::kYearList) {
+        model = &yearList_;
+        entries = menus_->ListYears(selection.modelId);
+    } else if (visualId == screen::kOeMakeList) {
+        model = &oeMakeList_;
+        entries = menus_->ListOeMakes();
+    } else if (selection.oeMakeId != 0) {
+        entries = menus_->ListOeParts(selection.oeMakeId);
+    } else {
+        // Before an OE make is chosen the list holds the parts of every OE make.
+        entries = menus_->ListAllOeParts();
+    }
+    model->VisualId = list->visualId;
+    model->Title.clear();
+    model->IsABCBar = list->abcBar;
+    model->IsNumberBar = list->numberBar;
+    model->IsYear = list->year;
+    model->Items.clear();
+    for (const MenuEntry& entry : entries) model->Items.push_back(UITextItem{entry.id, entry.text});
+    model->BottomButtons.clear();
+    flow_.flowMode = flow::kVehicleSelection;
+    Send(MakeBlockSelectJson(*model));
+}
+
+void QLMDisplay::OnVehicleSelectReply(const UIACKData& reply) {
+    SelectionState& selection = Selection();
+    VehicleSelectModel& model = vehicleSelect_;
+    if (reply.Action == kActionPressed) {
+        if (reply.TopButtons == element::kTabMakeTree || reply.TopButtons == element::kTabOe) {
+            if (model.TopButtons.size() != kTabButtons) return;
+            const bool makeTree = reply.TopButtons == element::kTabMakeTree;
+            SetButton(*At(model.TopButtons, 0), makeTree, true, "");
+            SetButton(*At(model.TopButtons, 1), !makeTree, true, "");
+            ShowVehicleSelect();
+            return;
+        }
+        switch (reply.Buttons) {
+            case element::kItemMake:
+                ShowList(screen::kMakeList);
+                return;
+            case element::kItemModel:
+                ShowList(screen::kModelList);
+                return;
+            case element::kItemYear:
+                ShowList(screen::kYearList);
+                return;
+            case element::kItemOeMake:
+                ShowList(screen::kOeMakeList);
+                return;
+            case element::kItemOePart:
+                ShowList(screen::kOePartList);
+                return;
+            default:
+                break;
+        }
+        switch (reply.BottomButtons) {
+            case element::kButtonMakeTreeClear:
+                ClearMakeTreeChoice();
+                flow_.flowMode = flow::kVehicleSelection;
+                ShowVehicleSelect();
+                return;
+            case element::kButtonOeClear:
+                ClearOeChoice();
+                flow_.flowMode = flow::kVehicleSelection;
+                ShowVehicleSelect();
+                return;
+            case element::kButtonMakeTreeConfirm:
+                ConfirmMakeTree();
+                return;
+            case element::kButtonOeConfirm:
+                ConfirmOe();
+                return;
+            default:
+                return;
+        }
+    }
+    if (reply.Action == kActionSelectionChanged) {
+        ClearMakeTreeChoice();
+        ClearOeChoice();
+        selection.currentSalesArea = reply.Items;
+        model.CurrentSellArea = Text(SalesAreaOf(selection.currentSalesArea).nameTextId);
+        const MenuPaths paths =
+            MenuPathsFor(startup_.vehicleRoot, selection.currentSalesArea, startup_.locale);
+        makeTreeMenuPath_ = paths.makeTree;
+        oeTreeMenuPath_ = paths.oeTree;
+        if (menus_ == nullptr || !menus_->LoadMenus(makeTreeMenuPath_, oeTreeMenuPath_)) return;
+        flow_.flowMode = flow::kVehicleSelection;
+        ShowVehicleSelect();
+    }
+}
+
+void QLMDisplay::ClearMakeTreeChoice() {
+    UISelectInfo& manual = vehicleSelect_.ManualSelect;
+    if (HasItems(manual, kMakeTreeItems)) {
+        SetItem(*At(manual.Items, kMakeItem), "", true);
+        SetItem(*At(manual.Items, kModelItem), "", false);
+        SetItem(*At(manual.Items, kYearItem), "", false);
+        SelectionState& selection = Selection();
+        selection.makeId = selection.modelId = selection.yearId = 0;
+        selection.makeName.clear();
+        selection.modelName.clear();
+        selection.yearName.clear();
+    }
+    if (HasButtons(manual)) SetButton(*At(manual.BottomButtons, kConfirmButton), false, false, "");
+}
+
+void QLMDisplay::ClearOeChoice() {
+    UISelectInfo& oe = vehicleSelect_.OESelect;
+    if (HasItems(oe, kOeItems)) {
+        SetItem(*At(oe.Items, kOeMakeItem), "", true);
+        SetItem(*At(oe.Items, kPartItem), "", true);
+        SelectionState& selection = Selection();
+        selection.oeMakeId = selection.oePartId = 0;
+        selection.oeMakeName.clear();
+        selection.oePartName.clear();
+    }
+    if (HasButtons(oe)) SetButton(*At(oe.BottomButtons, kConfirmButton), false, false, "");
+}
+
+// Every answer to a list returns to the selection. A choice the list did not
+// offer is no answer at all: nothing changes and the list stays.
+void QLMDisplay::OnListReply(const UIACKData& reply) {
+    if (reply.Action == kActionPressed && !ApplyListChoice(reply)) return;
+    flow_.flowMode = flow::kVehicleSelection;
+    ShowVehicleSelect();
+}
+
+bool QLMDisplay::ApplyListChoice(const UIACKData& reply) {
+    SelectionState& selection = Selection();
+    UISelectInfo& manual = vehicleSelect_.ManualSelect;
+    UISelectInfo& oe = vehicleSelect_.OESelect;
+    const bool manualUsual = HasItems(manual, kMakeTreeItems) && HasButtons(manual);
+    const bool oeUsual = HasItems(oe, kOeItems) && HasButtons(oe);
+    const int id = reply.Buttons;
+    const std::string& name = reply.BtnText;
+    auto setManual = [&](bool yearEnabled, bool confirmEnabled) {
+        if (!manualUsual) return;
+        SetItem(*At(manual.Items, kMakeItem), selection.makeName, true);
+        SetItem(*At(manual.Items, kModelItem), selection.modelName, true);
+        SetItem(*At(manual.Items, kYearItem), selection.yearName, yearEnabled);
+        SetButton(*At(manual.BottomButtons, kClearButton), false, true, "");
+        SetButton(*At(manual.BottomButtons, kConfirmButton), false, confirmEnabled, "");
+    };
+    auto setOe = [&](const std::string& oeMakeLabel, bool confirmEnabled) {
+        if (!oeUsual) return;
+        SetItem(*At(oe.Items, kOeMakeItem), oeMakeLabel, true);
+        SetItem(*At(oe.Items, kPartItem), selection.oePartName, true);
+        SetButton(*At(oe.BottomButtons, kClearButton), false, true, "");
+        SetButton(*At(oe.BottomButtons, kConfirmButton), false, confirmEnabled, "");
+    };
+
+    if (reply.VisualId == screen::kMakeList) {
+        if (!Offers(makeList_.Items, id)) return false;
+        selection.makeId = id;
+        selection.makeName = name;
+        selection.modelId = selection.yearId = 0;
+        selection.modelName.clear();
+        selection.yearName.clear();
+        setManual(false, false);
+    } else if (reply.VisualId == screen::kModelList) {
+        if (!Offers(modelList_.Items, id)) return false;
+        selection.modelId = id;
+        selection.modelName = name;
+        selection.yearId = 0;
+        selection.yearName.clear();
+        setManual(true, false);
+    } else if (reply.VisualId == screen::kYearList) {
+        if (!Offers(yearList_.Items, id)) return false;
+        selection.yearId = id;
+        selection.yearName = name;
+        setManual(true, flow_.deviceConnected);
+    } else if (reply.VisualId == screen::kOeMakeList) {
+        if (!Offers(oeMakeList_.Items, id)) return false;
+        selection.oeMakeId = id;
+        selection.oeMakeName = name;
+        selection.oePartId = 0;
+        selection.oePartName.clear();
+        setOe(selection.oeMakeName, false);
+    } else if (reply.VisualId == screen::kOePartList) {
+        if (!Offers(oePartList_.Items, id)) return false;
+        selection.oePartId = id;
+        selection.oePartName = name;
+        // A part chosen from the list of every OE make belongs to no chosen make yet.
+        const UISelectItem* oeMake = At(oe.Items, kOeMakeItem);
+        if (oeMake != nullptr && oeMake->Label.empty()) {
+            selection.oeMakeId = 0;
+            selection.oeMakeName.clear();
+        }
+        setOe(oeMake != nullptr ? oeMake->Label : std::string(), flow_.deviceConnected);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void QLMDisplay::ConfirmMakeTree() {
+    if (!flow_.deviceConnected) {
+        ResetEngine();
+        ShowMessageBox(screen::kBoxNotConnected);
+        return;
+    }
+    SelectionState& selection = Selection();
+    if (menus_ == nullptr || !menus_->FindVehicle(selection.yearId, false)) return;
+    const VehicleRecord& vehicle = CurrentVehicle();
+    if (vehicle.Maker == "NA" && vehicle.OECode == "None" && vehicle.PriCode == "None") {
+        // No sensors in the wheels: the technician gets the vehicle's relearn text.
+        flow_.flowMode = flow::kVehicleSelection;
+        const std::string& learnId = vehicle.LearnType == "S" ? vehicle.StaticLearn : vehicle.SelfLearn;
+        ShowLearnHelp(learn_ != nullptr ? learn_->GetLearnText(learnId) : std::string());
+        return;
+    }
+    if (vehicle.LFSend == "None" || vehicle.RFRecv == "None" || vehicle.Firmware == "None") {
+        ShowMessageBox(screen::kBoxNotSupported);
+        return;
+    }
+    flow_.selectedRow = 0;
+    flow_.vehiclePath = selection.makeName + ">" + selection.modelName + ">" + selection.yearName;
+    flow_.flowMode = flow::kActivation;
+    StartPreparation();
+}
+
+void QLMDisplay::ConfirmOe() {
+    if (!flow_.deviceConnected) {
+        ResetEngine();
+        ShowMessageBox(screen::kBoxNotConnected);
+        return;
+    }
+    if (menus_ == nullptr) return;
+    SelectionState& selection = Selection();
+    flow_.flowMode = flow::kOeActivation;
+    flow_.selectedRow = 0;
+    // A part chosen before any OE make names its make itself.
+    const std::string oeMakeName =
+        !selection.oeMakeName.empty() ? selection.oeMakeName : menus_->FindOeMakeOfPart(selection.oePartId);
+    flow_.vehiclePath = oeMakeName + ">" + selection.oePartName;
+
+    const UISelectInfo& oe = vehicleSelect_.OESelect;
+    if (HasItems(oe, kOeItems)) {
+        const bool anywhere = At(vehicleSelect_.OESelect.Items, kOeMakeItem)->Label.empty();
+        partVehicles_ = menus_->ListPartVehicles(selection.oePartId, anywhere);
+        if (partVehicles_.empty() || !menus_->FindOeVehicle(partVehicles_.front().id, anywhere)) {
+            // Nothing to prepare: the technician stays on the selection.
+            flow_.flowMode = flow::kVehicleSelection;
+            return;
+        }
+    }
+    StartPreparation();
+}
+
 void QLMDisplay::ReturnToVehicleSelect() {
     ResetEngine();
     RefreshConfirmButtons();
@@ -175,15 +476,19 @@ void QLMDisplay::OnDeviceState(bool connected) {
 }
 
 void QLMDisplay::StartFromStoredVehicle(const std::string& storedVehicle) {
-    if (!flow_.deviceConnected) {
+    // The boxes of a refused start lead to the selection, which must exist by then.
+    auto refuse = [this](const char* box) {
         ResetEngine();
-        ShowMessageBox(screen::kBoxNotConnected);
+        if (vehicleSelect_.VisualId.empty()) BuildVehicleSelect(false);
+        ShowMessageBox(box);
+    };
+    if (!flow_.deviceConnected) {
+        refuse(screen::kBoxNotConnected);
         return;
     }
     StoredVehicle stored;
     if (!ParseStoredVehicle(storedVehicle, stored)) {
-        ResetEngine();
-        ShowMessageBox(screen::kBoxPreparationFailed);
+        refuse(screen::kBoxPreparationFailed);
         return;
     }
     SelectionState& selection = Selection();
@@ -226,16 +531,7 @@ void QLMDisplay::StartFromStoredVehicle(const std::string& storedVehicle) {
             ShowMessageBox(screen::kBoxStoredNotFound);
             return;
         }
-        if (display_ != nullptr) {
-            display_->SetVehicleInfo(VEHICLE_TYPE_BRAND, selection.makeName);
-            display_->SetVehicleInfo(VEHICLE_TYPE_MODEL, selection.modelName);
-            display_->SetVehicleInfo(VEHICLE_TYPE_YEAR, selection.yearName);
-            display_->SetVehicleInfo(VEHICLE_TYPE_SELL_AREA, std::to_string(selection.currentSalesArea));
-            display_->SetVehicleInfo(VEHICLE_TYPE_VISUAL_ID, std::to_string(selection.makeId) + "/" +
-                                                                 std::to_string(selection.modelId) + "/" +
-                                                                 std::to_string(selection.yearId));
-            display_->SetVehicleInfo(VEHICLE_TYPE_STORE, "");
-        }
+        StoreVehicleInHost();
         if (!menus_->FindVehicle(selection.yearId, false)) {
             ResetEngine();
             ShowMessageBox(screen::kBoxStoredNotFound);
@@ -243,13 +539,22 @@ void QLMDisplay::StartFromStoredVehicle(const std::string& storedVehicle) {
         }
     }
 
-    if (!PrepareEngine()) {
-        ResetEngine();
-        ShowMessageBox(screen::kBoxPreparationFailed);
-        return;
-    }
-    communication_->BeginUpload();
-    ShowPreparation(0);
+    StartPreparation();
+}
+
+// The record the favourites and history keep: names, area, the three ids as
+// "make/model/year", then the store request.
+void QLMDisplay::StoreVehicleInHost() {
+    if (display_ == nullptr) return;
+    const SelectionState& selection = Selection();
+    display_->SetVehicleInfo(VEHICLE_TYPE_BRAND, selection.makeName);
+    display_->SetVehicleInfo(VEHICLE_TYPE_MODEL, selection.modelName);
+    display_->SetVehicleInfo(VEHICLE_TYPE_YEAR, selection.yearName);
+    display_->SetVehicleInfo(VEHICLE_TYPE_SELL_AREA, std::to_string(selection.currentSalesArea));
+    display_->SetVehicleInfo(VEHICLE_TYPE_VISUAL_ID, std::to_string(selection.makeId) + "/" +
+                                                         std::to_string(selection.modelId) + "/" +
+                                                         std::to_string(selection.yearId));
+    display_->SetVehicleInfo(VEHICLE_TYPE_STORE, "");
 }
 
 bool QLMDisplay::PrepareEngine() {
@@ -263,7 +568,11 @@ bool QLMDisplay::PrepareEngine() {
 }
 
 void QLMDisplay::StartPreparation() {
-    if (!PrepareEngine()) return;
+    if (!PrepareEngine()) {
+        ResetEngine();
+        ShowMessageBox(screen::kBoxPreparationFailed);
+        return;
+    }
     communication_->BeginUpload();
     ShowPreparation(0);
 }

@@ -1,35 +1,10 @@
 // The built QLMVehicle_Release, loaded the way the host loads it.
+#include "LoadedModule.h"
 #include "ModuleTestSupport.h"
 #include "ScreenIds.h"
 #include "UIRecords.h"
 
-#include <dlfcn.h>
-
 namespace {
-
-class LoadedModule {
-public:
-    LoadedModule() {
-        handle_ = dlopen(QLM_MODULE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (handle_ == nullptr) return;
-        main = reinterpret_cast<QLMMainFunction>(dlsym(handle_, kQLMMainSymbol));
-        unload = reinterpret_cast<QLMUnloadFunction>(dlsym(handle_, kQLMUnloadSymbol));
-    }
-    ~LoadedModule() {
-        if (handle_ != nullptr) dlclose(handle_);
-    }
-    LoadedModule(const LoadedModule&) = delete;
-    LoadedModule& operator=(const LoadedModule&) = delete;
-
-    bool loaded() const { return handle_ != nullptr && main != nullptr && unload != nullptr; }
-    void* handle() const { return handle_; }
-
-    QLMMainFunction main = nullptr;
-    QLMUnloadFunction unload = nullptr;
-
-private:
-    void* handle_ = nullptr;
-};
 
 struct StartMode {
     const char* name;

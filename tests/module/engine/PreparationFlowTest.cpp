@@ -109,7 +109,8 @@ TEST_F(PreparationFlowTest, EachProgressReplySendsTheNextPacketOfTheJob) {
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(device.requests[i][5], job[i]) << i;
     EXPECT_EQ(ToHex(device.requests[5]), "4B 53 01 04 F6 0D 10 1C 00 " + ToHex(Bytes(28, 0)) + " D2");
     EXPECT_TRUE(CallMade(std::string("GetVehicleData ") + kAudiKey));
-    EXPECT_EQ(display.screens.size(), screens);  // the guide screen belongs to the activation flow
+    EXPECT_EQ(display.screens.size(), screens + 1);
+    EXPECT_EQ(LastVisualId(), screen::kActivation);
     EXPECT_EQ(Qlm().Flow().flowMode, flow::kActivation);
 }
 

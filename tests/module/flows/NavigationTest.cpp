@@ -67,8 +67,9 @@ TEST_F(NavigationTest, BackFromAMakeTreeScreenReturnsToTheSelection) {
     qlm->HandleTabs(Tab(element::kTabProgramming));
     qlm->GoBack();
     EXPECT_EQ(qlm->Flow().flowMode, flow::kVehicleSelection);
-    ASSERT_EQ(display.screens.size(), 1u);
-    EXPECT_EQ(MemberText(ParseMessage(display.screens[0]), "VisualId"), screen::kVehicleSelect);
+    ASSERT_EQ(display.screens.size(), 2u);
+    EXPECT_EQ(MemberText(ParseMessage(display.screens[0]), "VisualId"), screen::kProgramming);
+    EXPECT_EQ(MemberText(ParseMessage(display.screens[1]), "VisualId"), screen::kVehicleSelect);
 }
 
 TEST(VehicleKey, NamesTheVehicleByItsIdsWithoutSeparators) {
