@@ -1,6 +1,7 @@
 #include "HomeWindow.h"
 
 #include "DeviceVersionStore.h"
+#include "DiagnosisWindow.h"
 #include "MessageDialog.h"
 #include "ModulePlaceholderView.h"
 #include "NavigationBar.h"
@@ -191,13 +192,15 @@ void HomeWindow::OnCloseWindow() {
     QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
 }
 
-// The diagnosis window goes here. It will be created in the page area and
-// wired to this window: SignalConnectChanged -> OnResponeDeviceState,
-// SignalStopDiagnosis -> OnStopDiagnosis, SignalStartDiagnosis -> OnStartDiagnosis,
-// SignalStartHistoryDiagnosis -> OnStartHistoryDiagnosis. Until then the module
-// shows an empty window with its title.
+// The diagnosis window, in the page area and driven by this window's signals.
 QWidget* HomeWindow::CreateDiagnosisWindow() {
-    return CreatePlaceholderWindow(kDiagnosisTitle);
+    auto* window = new DiagnosisWindow(pageArea_);
+    window->setWindowTitle(QCoreApplication::translate("HomeWindow", kDiagnosisTitle));
+    connect(this, &HomeWindow::SignalConnectChanged, window, &DiagnosisWindow::OnResponeDeviceState);
+    connect(this, &HomeWindow::SignalStopDiagnosis, window, &DiagnosisWindow::OnStopDiagnosis);
+    connect(this, &HomeWindow::SignalStartDiagnosis, window, &DiagnosisWindow::OnStartDiagnosis);
+    connect(this, &HomeWindow::SignalStartHistoryDiagnosis, window, &DiagnosisWindow::OnStartHistoryDiagnosis);
+    return window;
 }
 
 // The favourites window (a stack window, close mode 3, first page the

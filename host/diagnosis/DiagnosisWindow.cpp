@@ -1,0 +1,259 @@
+#include "DiagnosisWindow.h"
+
+#include "BlockSelectView.h"
+#include "DiagController.h"
+#include "InputBoxView.h"
+#include "MessageDiagDialog.h"
+#include "MessageDialog.h"
+#include "PictureView.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
+#include "ProgressView.h"
+#include "StartDiagnoseView.h"
+#include "StdStringMetaType.h"
+#include "Trace.h"
+#include "UIRecords.h"
+#include "VehicleSelectView.h"
+#include "ViewReply.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGraphicsBlurEffect>
+#include <QVBoxLayout>
+
+namespace {
+
+// Screens whose views come with the sensor, programming and guide pages; until
+// they exist such a screen is logged and the current page stays.
+bool IsPendingType(const std::string& uiType) {
+    return uiType == "ActiveSensor" || uiType == "ProgramSensor" || uiType == "StudyGuide" ||
+           uiType == "SupportVehicle" || uiType == "HelpMessage";
+}
+
+}  // namespace
+
+DiagnosisWindow::DiagnosisWindow(QWidget* parent) : QWidget(parent) {
+    if (parent != nullptr) resize(parent->size());
+    outerLayout_ = new QVBoxLayout(this);
+    outerLayout_->setContentsMargins(0, 0, 0, 0);
+    outerLayout_->setSpacing(0);
+    innerLayout_ = new QVBoxLayout;
+    innerLayout_->setContentsMargins(0, 0, 0, 0);
+    innerLayout_->setSpacing(0);
+    outerLayout_->addLayout(innerLayout_);
+
+    pageView_ = new StartDiagnoseView(this);
+    innerLayout_->addWidget(pageView_);
+
+    controller_ = new DiagController(this);
+    connect(this, &DiagnosisWindow::SignalReplyData, controller_, &DiagController::OnReplyData);
+    connect(this, &DiagnosisWindow::SignalReplyDeviceState, controller_, &DiagController::OnReplyDeviceState);
+    connect(controller_, &DiagController::SignalUpdateData, this, &DiagnosisWindow::OnUpdateUI);
+    connect(controller_, &DiagController::SignalStartFailed, this, &DiagnosisWindow::OnStartFailed);
+}
+
+DiagnosisWindow::~DiagnosisWindow() {
+    // The close must reach the worker before the controller stops it.
+    if (started_) {
+        controller_->Close();
+        controller_->WaitForWorker();
+    }
+    if (blur_ != nullptr) setGraphicsEffect(nullptr);  // deletes the effect
+    delete dialogView_;
+    delete pageView_;
+}
+
+DiagBaseView* DiagnosisWindow::PageView() const {
+    return pageView_;
+}
+
+DiagBaseDialog* DiagnosisWindow::DialogView() const {
+    return dialogView_;
+}
+
+std::unique_ptr<UIBaseData> DiagnosisWindow::CreateRecord(const std::string& uiType) {
+    if (uiType == "VehicleSelect") return std::make_unique<VehicleSelectInfo>();
+    if (uiType == "Picture") return std::make_unique<PictureInfo>();
+    if (uiType == "ActiveSensor") return std::make_unique<ActiveSensorInfo>();
+    if (uiType == "ProgramSensor") return std::make_unique<ProgramSensorInfo>();
+    if (uiType == "StudyGuide") return std::make_unique<StudyGuideInfo>();
+    if (uiType == "SupportVehicle") return std::make_unique<SupportVehicleInfo>();
+    if (uiType == "MessageBox") return std::make_unique<MessageBoxInfo>();
+    if (uiType == "InputBox") return std::make_unique<InputBoxInfo>();
+    if (uiType == "Progress") return std::make_unique<ProgressInfo>();
+    if (uiType == "BlockSelect") return std::make_unique<BlockSelectInfo>();
+    if (uiType == "HelpMessage") return std::make_unique<HelpMessageInfo>();
+    return nullptr;
+}
+
+bool DiagnosisWindow::IsDialogType(const std::string& uiType) {
+    return uiType == "MessageBox" || uiType == "BlockSelect" || uiType == "Progress" ||
+           uiType == "InputBox" || uiType == "HelpMessage";
+}
+
+void DiagnosisWindow::OnUpdateUI(QString uiData) {
+    const std::string text = uiData.toStdString();
+    UIBaseData base;
+    std::unique_ptr<UIBaseData> record;
+    if (base.FromJson(text)) record = CreateRecord(base.UIType);
+    if (record == nullptr || !record->FromJson(text)) {
+        QLM_TRACE("json error");
+        return;
+    }
+    if (IsPendingType(record->UIType)) {
+        QLM_TRACE("no view yet for ", Utf8(record->UIType), ", the current page stays");
+        return;
+    }
+    if (IsDialogType(record->UIType)) {
+        if (blur_ == nullptr) {
+            blur_ = new QGraphicsBlurEffect;
+            blur_->setBlurRadius(kBlurRadius);
+            setGraphicsEffect(blur_);  // the window owns it from here
+        }
+        ShowDialog(std::move(record));
+        return;
+    }
+    if (blur_ != nullptr) setGraphicsEffect(nullptr);  // deletes the effect
+    ShowView(std::move(record));
+    CloseDialog();
+}
+
+void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record) {
+    const QString uiType = Utf8(record->UIType);
+    const QString visualId = Utf8(record->VisualId);
+    if (pageView_ != nullptr && pageView_->UIType() == uiType) {
+        QLM_TRACE(pageView_->VisualId(), " ", visualId);
+        if (pageView_->VisualId() == visualId) {
+            pageRecord_ = std::move(record);
+            pageView_->OnUpdateData(*pageRecord_);
+            return;
+        }
+    }
+    QPointer<DiagBaseView> oldView = pageView_;
+    if (oldView != nullptr)
+        disconnect(oldView, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+
+    QDeadlineTimer wait(kPageWaitMs);
+    while (!wait.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(wait.remainingTime()));
+    }
+    if (pageView_ != oldView) {
+        // A later page arrived and was shown during the wait: it stays.
+        QLM_TRACE("superseded: ", uiType, " ", visualId);
+        return;
+    }
+
+    SetPreference(QString::fromLatin1(PreferenceKeys::kInDiagnosis),
+                  uiType != QLatin1String("VehicleSelect"));
+    DiagBaseView* view = CreatePageView(record->UIType);
+    connect(view, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+    view->SetScreen(visualId, uiType);
+    innerLayout_->addWidget(view);
+    pageView_ = view;
+    pageRecord_ = std::move(record);
+    view->OnUpdateData(*pageRecord_);
+    view->show();
+    if (oldView != nullptr) {
+        oldView->hide();
+        innerLayout_->removeWidget(oldView);
+        oldView->deleteLater();
+    }
+}
+
+void DiagnosisWindow::ShowDialog(std::unique_ptr<UIBaseData> record) {
+    const QString uiType = Utf8(record->UIType);
+    const QString visualId = Utf8(record->VisualId);
+    if (dialogView_ != nullptr && dialogView_->UIType() == uiType && dialogView_->VisualId() == visualId) {
+        dialogRecord_ = std::move(record);
+        dialogView_->OnUpdateData(*dialogRecord_);
+        return;
+    }
+    QPointer<DiagBaseDialog> oldDialog = dialogView_;
+    if (oldDialog != nullptr) {
+        disconnect(oldDialog, &DiagBaseDialog::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+    }
+    DiagBaseDialog* dialog = CreateDialogView(record->UIType);
+    dialog->SetScreen(visualId, uiType);
+    connect(dialog, &DiagBaseDialog::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+    dialogView_ = dialog;
+    dialogRecord_ = std::move(record);
+    dialog->OnUpdateData(*dialogRecord_);
+    dialog->show();
+    if (oldDialog != nullptr) {
+        oldDialog->hide();
+        oldDialog->close();  // deleted when closed
+    }
+}
+
+void DiagnosisWindow::CloseDialog() {
+    if (dialogView_ == nullptr) return;
+    DiagBaseDialog* dialog = dialogView_;
+    dialogView_ = nullptr;
+    dialog->hide();
+    disconnect(dialog, &DiagBaseDialog::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+    dialog->close();  // deleted when closed
+}
+
+DiagBaseView* DiagnosisWindow::CreatePageView(const std::string& uiType) {
+    if (uiType == "Picture") return new PictureView;  // a gallery without a title panel
+    return new VehicleSelectView(this);
+}
+
+DiagBaseDialog* DiagnosisWindow::CreateDialogView(const std::string& uiType) {
+    if (uiType == "BlockSelect") return new BlockSelectView(this);
+    if (uiType == "Progress") return new ProgressView(this);
+    if (uiType == "InputBox") return new InputBoxView(this);
+    return new MessageDiagDialog(this);
+}
+
+void DiagnosisWindow::OnStartDiagnosis() {
+    if (started_) return;
+    started_ = true;
+    controller_->Start(DiagController::ModulePath(), QString());
+}
+
+void DiagnosisWindow::OnStartHistoryDiagnosis(std::string data) {
+    if (pageView_ != nullptr) {
+        disconnect(pageView_, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+    }
+    DiagBaseView* oldView = pageView_;
+    pageView_ = new StartDiagnoseView(this);
+    innerLayout_->addWidget(pageView_);
+    if (oldView != nullptr) {
+        oldView->hide();
+        innerLayout_->removeWidget(oldView);
+        oldView->deleteLater();
+    }
+    pageRecord_.reset();
+    controller_->Close();
+    started_ = true;
+    controller_->Start(DiagController::ModulePath(), QString::fromStdString(data));
+}
+
+void DiagnosisWindow::OnStopDiagnosis() {
+    started_ = false;
+    SetPreference(QString::fromLatin1(PreferenceKeys::kInDiagnosis), false);
+    controller_->Close();
+}
+
+int32_t DiagnosisWindow::OnResponeDeviceState(bool connected) {
+    if (GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInUpgrade), false)) return -1;
+    emit SignalReplyDeviceState(connected);
+    return 0;
+}
+
+int32_t DiagnosisWindow::OnResponeData(QString data) {
+    emit SignalReplyData(data);
+    return 0;
+}
+
+void DiagnosisWindow::OnStartFailed(QString reason) {
+    QLM_TRACE(reason);
+    // The next choice of the diagnosis may try again.
+    started_ = false;
+    if (auto* loading = qobject_cast<StartDiagnoseView*>(pageView_.data())) loading->SetFailed(reason);
+    auto* dialog = new MessageDialog(reason, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetButtons(Dialog::kYes, {tr("OK")});
+    dialog->Show();
+}
