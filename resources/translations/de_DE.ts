@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BlockSelectView</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>CheckDeviceView</name>
     <message>
         <source>Are you sure to close the application?</source>
@@ -25,6 +32,13 @@
     <message>
         <source>Oops, program exception, please restart and try again.</source>
         <translation>Hoppla, ein Programmfehler. Bitte starten Sie das Programm neu und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -84,16 +98,35 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Upgrading... You can't diagnosis</source>
+        <source>Upgrading... You can&apos;t diagnosis</source>
         <translation>Update läuft... Keine Diagnose möglich</translation>
     </message>
     <message>
-        <source>Under diagnosis... You can't upgrade</source>
+        <source>Under diagnosis... You can&apos;t upgrade</source>
         <translation>Diagnose läuft... Kein Update möglich</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
         <translation>Möchten Sie die Anwendung wirklich schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoxView</name>
+    <message>
+        <source>Creat ID</source>
+        <translation>ID erstellen</translation>
+    </message>
+    <message>
+        <source>Please enter the sensor ID(at most %1)</source>
+        <translation>Bitte die Sensor-ID eingeben (höchstens %1)</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0</source>
+        <translation>Die Sensor-ID darf nicht 0 sein</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0 or more than %1</source>
+        <translation>Die Sensor-ID darf weder 0 noch größer als %1 sein</translation>
     </message>
 </context>
 <context>
@@ -128,6 +161,13 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>StartDiagnoseView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 </TS>

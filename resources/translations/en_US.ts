@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BlockSelectView</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>CheckDeviceView</name>
     <message>
         <source>Are you sure to close the application?</source>
@@ -25,6 +32,13 @@
     <message>
         <source>Oops, program exception, please restart and try again.</source>
         <translation>Oops, program exception, please restart and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -84,16 +98,35 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>Upgrading... You can't diagnosis</source>
-        <translation>Upgrading... You can't diagnosis</translation>
+        <source>Upgrading... You can&apos;t diagnosis</source>
+        <translation>Upgrading... You can&apos;t diagnosis</translation>
     </message>
     <message>
-        <source>Under diagnosis... You can't upgrade</source>
-        <translation>Under diagnosis... You can't upgrade</translation>
+        <source>Under diagnosis... You can&apos;t upgrade</source>
+        <translation>Under diagnosis... You can&apos;t upgrade</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
         <translation>Are you sure to close the application?</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoxView</name>
+    <message>
+        <source>Creat ID</source>
+        <translation>Create ID</translation>
+    </message>
+    <message>
+        <source>Please enter the sensor ID(at most %1)</source>
+        <translation>Please enter the sensor ID (at most %1)</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0</source>
+        <translation>Sensor ID cannot be 0</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0 or more than %1</source>
+        <translation>Sensor ID cannot be 0 or more than %1</translation>
     </message>
 </context>
 <context>
@@ -128,6 +161,13 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>StartDiagnoseView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BlockSelectView</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
     <name>CheckDeviceView</name>
     <message>
         <source>Are you sure to close the application?</source>
@@ -25,6 +32,13 @@
     <message>
         <source>Oops, program exception, please restart and try again.</source>
         <translation>Vaya, se ha producido un error del programa. Reinícielo e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -84,16 +98,35 @@
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Upgrading... You can't diagnosis</source>
+        <source>Upgrading... You can&apos;t diagnosis</source>
         <translation>Actualizando... No se puede realizar el diagnóstico</translation>
     </message>
     <message>
-        <source>Under diagnosis... You can't upgrade</source>
+        <source>Under diagnosis... You can&apos;t upgrade</source>
         <translation>Diagnóstico en curso... No se puede actualizar</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
         <translation>¿Seguro que desea cerrar la aplicación?</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoxView</name>
+    <message>
+        <source>Creat ID</source>
+        <translation>Crear ID</translation>
+    </message>
+    <message>
+        <source>Please enter the sensor ID(at most %1)</source>
+        <translation>Introduzca el ID del sensor (como máximo %1)</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0</source>
+        <translation>El ID del sensor no puede ser 0</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0 or more than %1</source>
+        <translation>El ID del sensor no puede ser 0 ni mayor que %1</translation>
     </message>
 </context>
 <context>
@@ -128,6 +161,13 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>StartDiagnoseView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
     </message>
 </context>
 </TS>

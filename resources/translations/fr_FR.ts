@@ -2,10 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BlockSelectView</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
     <name>CheckDeviceView</name>
     <message>
         <source>Are you sure to close the application?</source>
-        <translation>Voulez-vous vraiment fermer l'application ?</translation>
+        <translation>Voulez-vous vraiment fermer l&apos;application ?</translation>
     </message>
     <message>
         <source>Connect devices to QLM4800 via USB ....</source>
@@ -24,7 +31,14 @@
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
-        <translation>Oups, une erreur du programme s'est produite. Veuillez le redémarrer et réessayer.</translation>
+        <translation>Oups, une erreur du programme s&apos;est produite. Veuillez le redémarrer et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -50,11 +64,11 @@
     </message>
     <message>
         <source>Start to update firmware, Please do not plug out the device!</source>
-        <translation>Mise à jour du micrologiciel en cours. Ne débranchez pas l'appareil !</translation>
+        <translation>Mise à jour du micrologiciel en cours. Ne débranchez pas l&apos;appareil !</translation>
     </message>
     <message>
         <source>Please plug in the device</source>
-        <translation>Veuillez brancher l'appareil</translation>
+        <translation>Veuillez brancher l&apos;appareil</translation>
     </message>
     <message>
         <source>Firmware updated successfully!</source>
@@ -84,16 +98,35 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <source>Upgrading... You can't diagnosis</source>
+        <source>Upgrading... You can&apos;t diagnosis</source>
         <translation>Mise à jour en cours... Diagnostic impossible</translation>
     </message>
     <message>
-        <source>Under diagnosis... You can't upgrade</source>
+        <source>Under diagnosis... You can&apos;t upgrade</source>
         <translation>Diagnostic en cours... Mise à jour impossible</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
-        <translation>Voulez-vous vraiment fermer l'application ?</translation>
+        <translation>Voulez-vous vraiment fermer l&apos;application ?</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoxView</name>
+    <message>
+        <source>Creat ID</source>
+        <translation>Créer un ID</translation>
+    </message>
+    <message>
+        <source>Please enter the sensor ID(at most %1)</source>
+        <translation>Saisissez l'ID du capteur (au plus %1)</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0</source>
+        <translation>L'ID du capteur ne peut pas être 0</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0 or more than %1</source>
+        <translation>L'ID du capteur ne peut être ni 0 ni supérieur à %1</translation>
     </message>
 </context>
 <context>
@@ -128,6 +161,13 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>StartDiagnoseView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BlockSelectView</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
     <name>CheckDeviceView</name>
     <message>
         <source>Are you sure to close the application?</source>
-        <translation>Chiudere davvero l'applicazione?</translation>
+        <translation>Chiudere davvero l&apos;applicazione?</translation>
     </message>
     <message>
         <source>Connect devices to QLM4800 via USB ....</source>
@@ -25,6 +32,13 @@
     <message>
         <source>Oops, program exception, please restart and try again.</source>
         <translation>Ops, si è verificato un errore del programma. Riavviarlo e riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -84,16 +98,35 @@
         <translation>Guida</translation>
     </message>
     <message>
-        <source>Upgrading... You can't diagnosis</source>
+        <source>Upgrading... You can&apos;t diagnosis</source>
         <translation>Aggiornamento in corso... Impossibile eseguire la diagnosi</translation>
     </message>
     <message>
-        <source>Under diagnosis... You can't upgrade</source>
+        <source>Under diagnosis... You can&apos;t upgrade</source>
         <translation>Diagnosi in corso... Impossibile aggiornare</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
-        <translation>Chiudere davvero l'applicazione?</translation>
+        <translation>Chiudere davvero l&apos;applicazione?</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoxView</name>
+    <message>
+        <source>Creat ID</source>
+        <translation>Crea ID</translation>
+    </message>
+    <message>
+        <source>Please enter the sensor ID(at most %1)</source>
+        <translation>Inserire l'ID del sensore (al massimo %1)</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0</source>
+        <translation>L'ID del sensore non può essere 0</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0 or more than %1</source>
+        <translation>L'ID del sensore non può essere 0 né maggiore di %1</translation>
     </message>
 </context>
 <context>
@@ -128,6 +161,13 @@
     <message>
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>StartDiagnoseView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
     </message>
 </context>
 </TS>

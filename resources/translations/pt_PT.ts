@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>BlockSelectView</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+</context>
+<context>
     <name>CheckDeviceView</name>
     <message>
         <source>Are you sure to close the application?</source>
@@ -25,6 +32,13 @@
     <message>
         <source>Oops, program exception, please restart and try again.</source>
         <translation>Ups, ocorreu um erro do programa. Reinicie-o e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -84,16 +98,35 @@
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>Upgrading... You can't diagnosis</source>
+        <source>Upgrading... You can&apos;t diagnosis</source>
         <translation>A atualizar... Não é possível fazer o diagnóstico</translation>
     </message>
     <message>
-        <source>Under diagnosis... You can't upgrade</source>
+        <source>Under diagnosis... You can&apos;t upgrade</source>
         <translation>Diagnóstico em curso... Não é possível atualizar</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
         <translation>Tem a certeza de que pretende fechar a aplicação?</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoxView</name>
+    <message>
+        <source>Creat ID</source>
+        <translation>Criar ID</translation>
+    </message>
+    <message>
+        <source>Please enter the sensor ID(at most %1)</source>
+        <translation>Introduza o ID do sensor (no máximo %1)</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0</source>
+        <translation>O ID do sensor não pode ser 0</translation>
+    </message>
+    <message>
+        <source>Sensor ID cannot be 0 or more than %1</source>
+        <translation>O ID do sensor não pode ser 0 nem maior que %1</translation>
     </message>
 </context>
 <context>
@@ -128,6 +161,13 @@
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>StartDiagnoseView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar...</translation>
     </message>
 </context>
 </TS>
