@@ -9,15 +9,19 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ScreenChoices.h"
+#include "Transcript.h"
 
 class DiagController;
 class DeviceManagerBackend;
+class QEventLoop;
 class QSocketNotifier;
+class ScriptEmulator;
 
 class CliRunner : public QObject {
     Q_OBJECT
@@ -34,6 +38,7 @@ public:
     struct Options {
         QString historyJson;       // --history: start from a stored vehicle (mode 2)
         int screenTimeoutMs = 120000;  // longest wait for the next screen in script mode
+        int repeat = 1;                // script mode: runs of the transcript, each a new diagnosis
     };
 
     explicit CliRunner(const Options& options, QObject* parent = nullptr);
@@ -41,6 +46,11 @@ public:
 
     // Starts the diagnosis and reads answers from standard input.
     void StartInteractive();
+    // Runs the transcript in the file (see Transcript.h) once the event loop
+    // runs, printing the screens and the transcript lines as they pass. A
+    // transcript with a scenario or device steps gets an emulator of its own
+    // (qlm4800-sim beside this program); otherwise QLM4800_PORT decides.
+    void StartScript(const QString& path);
 
 signals:
     // The run is over; the module has been unloaded.
@@ -54,6 +64,18 @@ private slots:
     void OnDeviceSettled();
 
 private:
+    friend class ScriptHost;
+
+    void StartDeviceDetection();
+    void RunScript();
+    // One diagnosis through the transcript; the failure, or empty.
+    std::string RunScriptOnce(const QString& history);
+    // Script mode's side of transcript::Host.
+    bool NextScreen(std::string& message, int waitMs);
+    void SendScriptReply(const UIACKData& reply);
+    bool DeviceCommand(const std::string& command);
+    // Prints the transcript's lines up to and including line (0: none, -1: all).
+    void EchoTranscriptTo(int line);
     void HandleLine(const std::string& line);
     void Reply(const std::string& reply);
     void Prompt();
@@ -69,4 +91,16 @@ private:
     std::vector<ScreenChoice> choices_;  // its choices, numbered from 1
     std::string pendingInput_;           // text for the next InputBox answer
     bool finished_ = false;
+
+    // Script mode.
+    QString scriptPath_;
+    transcript::Script script_;
+    std::vector<std::string> scriptLines_;
+    bool quiet_ = false;                   // runs after the first print one line each
+    int echoedLine_ = 0;                   // the last transcript line printed
+    std::size_t stepCursor_ = 0;           // the next step an answer or device line can be
+    std::deque<std::string> pending_;      // screens the transcript has not taken yet
+    QEventLoop* waitLoop_ = nullptr;       // the wait for the next screen or device state
+    int devicePresent_ = -1;               // the last state the detection reported
+    std::unique_ptr<ScriptEmulator> emulator_;
 };

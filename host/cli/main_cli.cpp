@@ -1,11 +1,21 @@
 // qlm4800-cli: runs a diagnosis of the vehicle module without a window.
 //
-//   qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE] [--timeout SECONDS]
+//   qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]
 //
 // Interactive: each screen is printed with its numbered choices; type a
 // number, a choice's label or id, "back", "input TEXT" (for an input box,
 // before its button) or "quit". Plugging and unplugging the device is seen by
 // the USB detection (QLM4800_PORT names the emulator's port).
+//
+// Script: --script FILE runs a transcript (the format is described in
+// Transcript.h), printing each screen and the transcript lines as they pass.
+// The exit status is 0 when every screen matched, 3 at the first screen that
+// did not (the reason on standard error), 4 when an expected screen did not
+// come within --timeout. A transcript with a scenario line or device steps
+// starts its own device emulator (qlm4800-sim beside this program).
+// --repeat N runs the transcript N times in this process, each a diagnosis of
+// its own (the module loaded and unloaded); after the first only one line per
+// run is printed, with the resident memory.
 //
 // The application directory (its Vehicles tree, Data/Preference.ini and the
 // database) is the program's own folder, or ../app beside a build tree's bin/,
@@ -33,7 +43,7 @@ QString DefaultAppDir() {
 
 int Usage(const char* problem) {
     if (problem != nullptr) std::cerr << "qlm4800-cli: " << problem << '\n';
-    std::cerr << "usage: qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE] [--timeout SECONDS]\n";
+    std::cerr << "usage: qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]\n";
     return CliRunner::kExitUsage;
 }
 
@@ -61,6 +71,10 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--script" && hasValue) {
             script = arguments[++i];
+        } else if (arg == "--repeat" && hasValue) {
+            bool ok = false;
+            options.repeat = arguments[++i].toInt(&ok);
+            if (!ok || options.repeat < 1 || options.repeat > 10000) return Usage("--repeat needs a number from 1 to 10000");
         } else if (arg == "--timeout" && hasValue) {
             bool ok = false;
             const int seconds = arguments[++i].toInt(&ok);
@@ -79,8 +93,11 @@ int main(int argc, char** argv) {
             exitCode = code;
             QCoreApplication::exit(code);
         });
-        if (!script.isEmpty()) return Usage("--script is not available in this build");
-        runner.StartInteractive();
+        if (script.isEmpty()) {
+            runner.StartInteractive();
+        } else {
+            runner.StartScript(script);
+        }
         application.exec();
     }
     return exitCode;

@@ -17,6 +17,7 @@ bool CliProcess::Start(const QString& appDir, const QString& port, const QString
     } else {
         environment.insert(QStringLiteral("QLM4800_PORT"), port);
     }
+    for (const QString& name : extraEnvironment_.keys()) environment.insert(name, extraEnvironment_.value(name));
     process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral(QLM_BIN_DIR "/qlm4800-cli"),
                    QStringList{QStringLiteral("--app-dir"), appDir} + arguments);
@@ -49,6 +50,16 @@ QString CliProcess::WaitForScreen(const QString& header, int timeoutMs) {
             if (screen.section('\n', 0, 0).contains(header)) return screen;
         }
         if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return QString();
+        process_.waitForReadyRead(100);
+    }
+}
+
+bool CliProcess::WaitForOutput(const QString& text, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        Drain();
+        if (output_.contains(text)) return true;
+        if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
         process_.waitForReadyRead(100);
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,13 @@ public:
     // Starts the runner on an application directory, with QLM4800_PORT set
     // to port (empty: not set) and any further arguments.
     bool Start(const QString& appDir, const QString& port, const QStringList& arguments = {});
+    // An environment variable for the next Start.
+    void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
     // The next printed screen whose header ("== UIType VisualId ==") contains
     // header, skipping the others; empty after the time-out.
     QString WaitForScreen(const QString& header, int timeoutMs = kScreenTimeoutMs);
+    // Waits until the output (from the start) holds text; false after the time-out.
+    bool WaitForOutput(const QString& text, int timeoutMs = kScreenTimeoutMs);
     void Type(const QString& line);
     // Types quit and waits for the exit; the exit code, or -1 when it did not end.
     int Quit(int timeoutMs = 30000);
@@ -29,6 +34,7 @@ private:
     void Drain();
 
     QProcess process_;
+    QProcessEnvironment extraEnvironment_;
     QString output_;
     QString errors_;
     int cursor_ = 0;

@@ -8,6 +8,7 @@
 #include "TempAppDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -88,22 +92,21 @@ TEST_F(EndToEnd, MakeTreePreparesTheDeviceReadsTheSensorsAndStoresTheVehicle) {
 
     // The technician takes the device round the car and plugs it in again.
     ASSERT_TRUE(emulator.Unplug());
-    ASSERT_FALSE(cli.WaitForScreen(QLatin1String("ActiveSensor")).isEmpty() &&
-                 !cli.Output().contains(QLatin1String("-- device unplugged --")));
+    ASSERT_TRUE(cli.WaitForOutput(QStringLiteral("-- device unplugged --"))) << Errors();
     ASSERT_TRUE(emulator.Plug());
-    QString results;
-    for (int i = 0; i < 10 && !results.contains(QLatin1String("1A2B3C01")); ++i) {
-        results = cli.WaitForScreen(QLatin1String("ActiveSensor"), 20000);
-        if (results.isEmpty()) break;
-    }
+    const QString results = cli.WaitForScreen(QLatin1String(kActivation));
     EXPECT_TRUE(results.contains(QLatin1String("1A2B3C01"))) << cli.Output().right(3000).toStdString();
     EXPECT_TRUE(cli.Output().contains(QLatin1String("-- device plugged in --")));
 
     // Starred as a favourite, then back to the selection.
     cli.Type(QStringLiteral("Favourite"));
+    ASSERT_FALSE(cli.WaitForScreen(QStringLiteral("MessageBox 0004000000000009")).isEmpty()) << Errors();
+    cli.Type(QStringLiteral("OK"));
+    ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors();
     cli.Type(QStringLiteral("Back"));
     EXPECT_FALSE(cli.WaitForScreen(QStringLiteral("VehicleSelect")).isEmpty()) << Errors();
     EXPECT_EQ(Rows(QStringLiteral("SELECT id FROM vehicle_info")).size(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT model FROM collection_info_table")), QStringList{QStringLiteral("Arden")});
     EXPECT_EQ(cli.Quit(), 0);
 }
 
@@ -120,13 +123,15 @@ TEST_F(EndToEnd, ADroppedReplyDuringPreparationEndsInAMessageAndTheNextTryWorks)
     EXPECT_EQ(cli.Quit(), 0);
 }
 
-// Enabled once the module stores the favourite (SetVehicleInfo 11 on "Favourite").
-TEST_F(EndToEnd, DISABLED_RestartFromAStoredVehicleGoesStraightToItsActivation) {
+TEST_F(EndToEnd, RestartFromAStoredVehicleGoesStraightToItsActivation) {
     ASSERT_TRUE(StartEmulator());
     ASSERT_TRUE(StartRunner());
     ChooseVehicle("Arden", "Ridgeline 1500", "2012");
     ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors();
     cli.Type(QStringLiteral("Favourite"));
+    ASSERT_FALSE(cli.WaitForScreen(QStringLiteral("MessageBox 0004000000000009")).isEmpty()) << Errors();
+    cli.Type(QStringLiteral("OK"));
+    ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors();
     ASSERT_EQ(cli.Quit(), 0) << cli.Output().right(1500).toStdString() << Errors();
 
     // The favourites window's restart: the stored row as history JSON.
@@ -155,3 +160,152 @@ TEST_F(EndToEnd, AModuleThatCannotStartEndsTheRunWithItsReason) {
     EXPECT_EQ(cli.WaitForExit(), 1);
     EXPECT_TRUE(cli.Errors().contains(QLatin1String("cannot load the vehicle module"))) << Errors();
 }
+
+// Script mode: a transcript in, the transcript it ran and a verdict out.
+namespace {
+
+// The selection of the usual vehicle and its preparation, as a transcript.
+constexpr char kChooseAndPrepare[] = R"(
+screen VehicleSelect 0001000000000000
+press item "Make"
+screen BlockSelect 0002000100010000
+choose "Arden"
+screen VehicleSelect 0001000000000000
+press item 100000102
+screen BlockSelect 0002000100020000
+choose "Ridgeline 1500"
+screen VehicleSelect 0001000000000000
+press item "Year"
+screen BlockSelect 0002000100030000
+choose "2012"
+screen VehicleSelect 0001000000000000
+press bottom "Confirm"
+screen Progress 0006000100000000
+progress
+screen Progress 0006000100000000
+progress
+screen Progress 0006000100000000
+progress
+screen Progress 0006000100000000
+progress
+screen ActiveSensor 0007000000000000
+  title "Arden>Ridgeline 1500>2012"
+)";
+
+struct ScriptCase {
+    const char* name;
+    const char* scenario;  // written beside the transcript; nullptr: none
+    const char* steps;     // after kChooseAndPrepare (nullptr: the whole transcript)
+    int exitCode;
+    const char* printed;   // on standard output
+    const char* reason;    // on standard error; "" for none
+};
+
+const ScriptCase kScriptCases[] = {
+    {"ReadsTheScenarioWheelsAfterUnplugAndPlug",
+     R"({"wheels": [{"pos": 0, "id": "0BADCAFE", "pressure": 180, "temperature": 20, "battery": 0}]})",
+     "unplug\nplug\nscreen ActiveSensor 0007000000000000\n  field Items.0.ActivateId \"0BADCAFE\"\n"
+     "  field Items.0.SensorBs \"Low\"\npress bottom \"Back\"\nscreen VehicleSelect 0001000000000000\n",
+     0, "| press bottom \"Back\"", ""},
+    {"AScreenThatDiffersFailsAtItsLine", "{}",
+     "press bottom \"Back\"\nscreen BlockSelect 0002000100010000\n", 3, "Transcript FAILED at line 27",
+     "line 27: expected screen BlockSelect 0002000100010000, got VehicleSelect"},
+    {"AFailedCheckNamesTheScreenAndTheCheck", "{}",
+     "unplug\nplug\nscreen ActiveSensor 0007000000000000\n  field Items.0.ActivateId \"FFFFFFFF\"\n", 3,
+     "Transcript FAILED", "ActivateId"},
+    {"AButtonTheScreenDoesNotHaveFails", "{}", "press bottom \"Teleport\"\n", 3, "Transcript FAILED",
+     "no bottom button \"Teleport\""},
+    {"AScreenThatNeverComesEndsAtTheTimeOut", "{}",
+     "screen ActiveSensor 0007000000000000\n", 4, "Transcript FAILED", "none came"},
+    {"ABrokenTranscriptIsAUsageError", nullptr, "screen\n", 2, "", "line 1"},
+};
+
+class ScriptMode : public EndToEnd, public ::testing::WithParamInterface<ScriptCase> {};
+
+}  // namespace
+
+TEST_P(ScriptMode, RunsTheTranscriptAndPrintsIt) {
+    const ScriptCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string text;
+    if (c.scenario != nullptr) {
+        QFile scenario(dir.filePath(QStringLiteral("scenario.json")));
+        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+        scenario.write(c.scenario);
+        text = std::string("scenario scenario.json") + kChooseAndPrepare + c.steps;
+    } else {
+        text = c.steps;
+    }
+    const QString path = dir.filePath(QStringLiteral("run.transcript"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    ASSERT_TRUE(cli.Start(app.Path(), QString(),
+                          {QStringLiteral("--timeout"), QStringLiteral("3"), QStringLiteral("--script"), path}));
+    EXPECT_EQ(cli.WaitForExit(120000), c.exitCode) << cli.Output().right(3000).toStdString() << Errors();
+    EXPECT_TRUE(cli.Output().contains(QString::fromUtf8(c.printed))) << cli.Output().right(3000).toStdString();
+    EXPECT_TRUE(cli.Errors().contains(QString::fromUtf8(c.reason))) << Errors();
+    if (c.exitCode == 0) {
+        // The transcript it ran, line by line, and the screens between.
+        EXPECT_TRUE(cli.Output().contains(QLatin1String("| press item \"Make\"")));
+        EXPECT_TRUE(cli.Output().contains(QLatin1String("== ActiveSensor 0007000000000000")));
+        EXPECT_TRUE(cli.Output().contains(QLatin1String("Transcript passed.")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcripts, ScriptMode, ::testing::ValuesIn(kScriptCases),
+                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+// The module's transcripts (make tree, OE part, programming by copy, by hand
+// and by created IDs, the relearn guide, stored vehicles, reading and device
+// faults) and the headless demo's, each run whole by qlm4800-cli through the
+// bridge, the database and the USB detection. A transcript without a scenario
+// of its own runs against the test's emulator.
+namespace {
+
+class TranscriptRun : public EndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+const char* const kTranscriptFiles[] = {
+    "tests/module/transcripts/foreign_and_stale_replies.transcript",
+    "tests/module/transcripts/make_tree_reading.transcript",
+    "tests/module/transcripts/oe_part_and_supported_vehicles.transcript",
+    "tests/module/transcripts/preparation_fails.transcript",
+    "tests/module/transcripts/programming_aborts.transcript",
+    "tests/module/transcripts/programming_by_copy.transcript",
+    "tests/module/transcripts/programming_by_hand.transcript",
+    "tests/module/transcripts/programming_created_ids.transcript",
+    "tests/module/transcripts/programming_fails.transcript",
+    "tests/module/transcripts/programming_no_sensor.transcript",
+    "tests/module/transcripts/programming_one_created_id.transcript",
+    "tests/module/transcripts/programming_refused.transcript",
+    "tests/module/transcripts/reading_failures.transcript",
+    "tests/module/transcripts/relearn_guide.transcript",
+    "tests/module/transcripts/selection_edits.transcript",
+    "tests/module/transcripts/special_vehicles.transcript",
+    "tests/module/transcripts/stored_results_question.transcript",
+    "scripts/demo-headless.transcript",
+};
+
+std::string TranscriptName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = QFileInfo(QString::fromUtf8(info.param)).completeBaseName().toStdString();
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+}  // namespace
+
+TEST_P(TranscriptRun, PassesThroughTheRunner) {
+    ASSERT_TRUE(StartEmulator());
+    ASSERT_TRUE(StartRunner({QStringLiteral("--timeout"), QStringLiteral("20"), QStringLiteral("--script"),
+                             QStringLiteral(QLM_SOURCE_DIR "/") + QString::fromUtf8(GetParam())}));
+    EXPECT_EQ(cli.WaitForExit(240000), 0) << cli.Output().right(3000).toStdString() << Errors();
+    EXPECT_TRUE(cli.Output().contains(QLatin1String("Transcript passed.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TranscriptRun, ::testing::ValuesIn(kTranscriptFiles), TranscriptName);
+
