@@ -154,6 +154,39 @@ TEST_F(EndToEnd, RestartFromAStoredVehicleGoesStraightToItsActivation) {
     EXPECT_EQ(restarted.Quit(), 0);
 }
 
+TEST_F(EndToEnd, AStoredVehicleWhoseIdsWereRenumberedIsFoundByNameAndItsRowRewritten) {
+    // A favourite stored under an older edition of the menus: the names are
+    // Arden's, the ids now belong to another vehicle.
+    ASSERT_TRUE(StartEmulator());
+    ASSERT_TRUE(StartRunner());
+    ChooseVehicle("Arden", "Ridgeline 1500", "2012");
+    ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors();
+    cli.Type(QStringLiteral("Favourite"));
+    ASSERT_FALSE(cli.WaitForScreen(QStringLiteral("MessageBox 0004000000000009")).isEmpty()) << Errors();
+    cli.Type(QStringLiteral("OK"));
+    ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors();
+    ASSERT_EQ(cli.Quit(), 0) << Errors();
+    Rows(QStringLiteral("UPDATE collection_info_table SET id = '12/1201/120101'"));
+    ASSERT_EQ(Rows(QStringLiteral("SELECT id FROM collection_info_table")),
+              QStringList{QStringLiteral("12/1201/120101")});
+
+    CollectionInfo stored;
+    stored.SetBrand(QStringLiteral("Arden"));
+    stored.SetModel(QStringLiteral("Ridgeline 1500"));
+    stored.SetYear(QStringLiteral("2012"));
+    stored.SetSellArea(QStringLiteral("104000000"));
+    stored.SetVisualId(QStringLiteral("12/1201/120101"));
+    CliProcess restarted;
+    ASSERT_TRUE(restarted.Start(app.Path(), emulator.Link(), {QStringLiteral("--history"), stored.ToHistoryJson()}));
+    const QString guide = restarted.WaitForScreen(QLatin1String(kActivation));
+    ASSERT_FALSE(guide.isEmpty()) << restarted.Output().right(2000).toStdString();
+    EXPECT_TRUE(guide.contains(QLatin1String("Title: Arden>Ridgeline 1500>2012")));
+    EXPECT_EQ(restarted.Quit(), 0);
+    // The module rewrote the stored vehicle with the ids of this edition: still one row.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT id FROM collection_info_table")),
+              QStringList{QStringLiteral("10/1001/100101")});
+}
+
 TEST_F(EndToEnd, AModuleThatCannotStartEndsTheRunWithItsReason) {
     TempAppDir empty;
     ASSERT_TRUE(cli.Start(empty.Path(), QString()));
