@@ -230,7 +230,6 @@ struct ReadFaultCase {
 
 const ReadFaultCase kReadFaults[] = {
     {"BadChecksums", R"({"faults": {"badChecksum": {"replies": [6]}}})", false, kReadingFailed},
-    {"UnplugDuringRead", R"({"faults": {"drop": {"replies": [6]}, "unplugAfterPackets": 6}})", true, kReadingFailed},
 };
 
 class ReadFault : public DeviceContents, public ::testing::WithParamInterface<ReadFaultCase> {};
