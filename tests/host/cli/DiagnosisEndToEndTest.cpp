@@ -317,7 +317,7 @@ const char* const kTranscriptFiles[] = {
     "tests/module/transcripts/reading_failures.transcript",
     "tests/module/transcripts/relearn_guide.transcript",
     "tests/module/transcripts/selection_edits.transcript",
-    "tests/module/transcripts/special_vehicles.transcript",
+    "tests/module/transcripts/unusual_vehicles.transcript",
     "tests/module/transcripts/stored_results_question.transcript",
     "scripts/demo-headless.transcript",
 };
