@@ -46,7 +46,7 @@ uint32_t Crc32(const QByteArray& bytes) {
 QString ArrayAsHex(QString list) {
     list.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     QString hex;
-    for (const QString& item : list.split(QLatin1Char(','), QString::SkipEmptyParts)) {
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint value = item.trimmed().toUInt(&ok, 0);
         if (!ok) return QStringLiteral("<bad item %1>").arg(item);
@@ -224,12 +224,11 @@ namespace {
 struct ReadFaultCase {
     const char* name;
     const char* scenario;
-    bool unplugs;           // the device leaves during the read (its reply is lost)
     const char* afterRead;  // the screen the failed read ends in
 };
 
 const ReadFaultCase kReadFaults[] = {
-    {"BadChecksums", R"({"faults": {"badChecksum": {"replies": [6]}}})", false, kReadingFailed},
+    {"BadChecksums", R"({"faults": {"badChecksum": {"replies": [6]}}})", kReadingFailed},
 };
 
 class ReadFault : public DeviceContents, public ::testing::WithParamInterface<ReadFaultCase> {};
@@ -245,8 +244,6 @@ TEST_P(ReadFault, EndsInAMessageAndTheNextDiagnosisWorks) {
     cli.Type(QStringLiteral("Read results"));
     const QString failed = cli.WaitForScreen(QLatin1String(c.afterRead));
     ASSERT_FALSE(failed.isEmpty()) << Errors(cli);
-    // The emulator's own "unplugged" line may come before the answer to plug.
-    if (c.unplugs && !emulator.Plug()) ASSERT_FALSE(emulator.WaitForLine(QStringLiteral("ready ")).isEmpty());
 
     // The same runner reads again.
     cli.Type(QStringLiteral("Back"));
