@@ -46,7 +46,10 @@ void Device::Close() {
 void Device::OnReplayDeviceState(bool present) {
     try {
         adapter_.SetKeepReceiving(present ? 1 : 0);
-        if (!present) adapter_.Close();
+        // A plug-in closes the port too: the device may have left and come
+        // back within one settle period of the USB watcher, unreported, and
+        // a handle opened before that is dead. The next request opens it afresh.
+        adapter_.Close();
     } catch (...) {
         QLM_TRACE("device state not applied: ", present);
     }

@@ -32,7 +32,8 @@ public:
     UARTAdapter* Adapter() { return &adapter_; }
 
 public slots:
-    // true: the device is present. false: stop waiting for it and close the port.
+    // true: the device is present; the port is closed so that the next
+    // request opens it afresh. false: stop waiting for it and close the port.
     void OnReplayDeviceState(bool present);
 
 private:

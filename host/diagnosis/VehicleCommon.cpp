@@ -86,6 +86,14 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
         return false;
     }
 
+    // The device hears of a plug-in before the module does: the module reads
+    // the sensors as soon as it is told, and the link must be receiving again
+    // by then (a receive on a link still marked gone gives up after one pass).
+    if (device_ == nullptr) {
+        device_ = new Device;
+        connect(this, &VehicleCommon::SignalUpdateDeviceState, device_, &Device::OnReplayDeviceState,
+                Qt::DirectConnection);
+    }
     if (display_ == nullptr) {
         display_ = new Display;
         connect(display_, &Display::SignalUpdateData, this, &VehicleCommon::OnUpdateData,
@@ -93,11 +101,6 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
         connect(this, &VehicleCommon::SignalReplyData, display_, &Display::OnReplayData,
                 Qt::DirectConnection);
         connect(this, &VehicleCommon::SignalUpdateDeviceState, display_, &Display::OnReplayDeviceState,
-                Qt::DirectConnection);
-    }
-    if (device_ == nullptr) {
-        device_ = new Device;
-        connect(this, &VehicleCommon::SignalUpdateDeviceState, device_, &Device::OnReplayDeviceState,
                 Qt::DirectConnection);
     }
 

@@ -224,11 +224,18 @@ namespace {
 struct ReadFaultCase {
     const char* name;
     const char* scenario;
-    const char* afterRead;  // the screen the failed read ends in
+    // The device leaves during the read (its reply is lost) and the read
+    // again is the module's own, when it comes back.
+    bool unplugs;
 };
 
 const ReadFaultCase kReadFaults[] = {
-    {"BadChecksums", R"({"faults": {"badChecksum": {"replies": [6]}}})", kReadingFailed},
+    {"BadChecksums", R"({"faults": {"badChecksum": {"replies": [6]}}})", false},
+    // The read after the plug-in gets a reply that takes longer than one
+    // pass of the frame reader: the link must be receiving again by then.
+    {"UnplugDuringRead",
+     R"({"faults": {"drop": {"replies": [6]}, "unplugAfterPackets": 6, "delay": {"ms": 400, "replies": [7]}}})",
+     true},
 };
 
 class ReadFault : public DeviceContents, public ::testing::WithParamInterface<ReadFaultCase> {};
@@ -242,14 +249,20 @@ TEST_P(ReadFault, EndsInAMessageAndTheNextDiagnosisWorks) {
     PrepareTheVehicle(cli);
     if (HasFatalFailure()) return;
     cli.Type(QStringLiteral("Read results"));
-    const QString failed = cli.WaitForScreen(QLatin1String(c.afterRead));
-    ASSERT_FALSE(failed.isEmpty()) << Errors(cli);
-
-    // The same runner reads again.
+    ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kReadingFailed)).isEmpty()) << Errors(cli);
     cli.Type(QStringLiteral("Back"));
     ASSERT_FALSE(cli.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors(cli);
-    cli.Type(QStringLiteral("Read results"));
-    ASSERT_TRUE(cli.WaitForOutput(QStringLiteral("wheel 0: 1A2B3C01"))) << Errors(cli);
+
+    // The same runner reads again.
+    if (c.unplugs) {
+        // The emulator's own "unplugged" line may come before the answer to plug.
+        if (!emulator.Plug()) ASSERT_FALSE(emulator.WaitForLine(QStringLiteral("ready ")).isEmpty());
+        ASSERT_TRUE(cli.WaitForOutput(QStringLiteral("-- device plugged in --"))) << Errors(cli);
+    } else {
+        cli.Type(QStringLiteral("Read results"));
+    }
+    const QString results = cli.WaitForScreen(QLatin1String(kActivation));
+    EXPECT_TRUE(results.contains(QLatin1String("wheel 0: 1A2B3C01"))) << results.toStdString() << Errors(cli);
     EXPECT_EQ(cli.Quit(), 0) << Errors(cli);
 
     // And a new runner goes through a whole diagnosis on the same device.

@@ -92,6 +92,21 @@ TEST_F(DeviceTest, UnpluggedDeviceGivesMinusThreeUntilPluggedAgain) {
     EXPECT_EQ(replyLength, 73);
 }
 
+// Out and back within one settle period of the USB watcher: only the plug-in
+// is reported, and the handle opened before the removal is dead.
+TEST_F(DeviceTest, PlugInReportAfterAnUnreportedRemovalOpensTheDeviceAfresh) {
+    StartDevice();
+    ASSERT_TRUE(Send(ReadSensorsRequest()));
+    ASSERT_TRUE(emulator.Unplug());
+    ASSERT_TRUE(emulator.Plug());
+
+    TraceCapture trace;
+    device.OnReplayDeviceState(true);
+    EXPECT_TRUE(Send(ReadSensorsRequest()));
+    EXPECT_EQ(replyLength, 73);
+    EXPECT_EQ(trace.Count(QStringLiteral("UARTAdapter::Open OK time: ")), 1);
+}
+
 TEST_F(DeviceTest, ClosedPortReopensOnTheNextRequest) {
     StartDevice();
     ASSERT_TRUE(Send(ReadSensorsRequest()));
