@@ -84,137 +84,103 @@ void readButtons(const Value& object, const char* name, UIButtonList& list) {
     readList(object, name, list, readButton);
 }
 
-void writeTextItem(Writer& writer, const UITextItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeString(writer, "Label", item.Label);
-    writer.EndObject();
+// The elements below are symmetric: one list of members, in the order they
+// are written, serves the writer and the reader. A member list is
+// void(Visit& visit, Item& item) calling visit(name, field) for each member;
+// Item is const when writing.
+
+struct MemberWriter {
+    Writer& writer;
+    void operator()(const char* name, int value) { writeInt(writer, name, value); }
+    void operator()(const char* name, bool value) { writeBool(writer, name, value); }
+    void operator()(const char* name, const std::string& text) { writeString(writer, name, text); }
+};
+
+struct MemberReader {
+    const Value& object;
+    void operator()(const char* name, int& field) { readInt(object, name, field); }
+    void operator()(const char* name, bool& field) { readBool(object, name, field); }
+    void operator()(const char* name, std::string& field) { readString(object, name, field); }
+};
+
+// An element writer for writeList: the members inside one object.
+template <typename Members>
+auto elementWriter(Members members) {
+    return [members](Writer& writer, const auto& item) {
+        writer.StartObject();
+        MemberWriter visit{writer};
+        members(visit, item);
+        writer.EndObject();
+    };
 }
 
-void readTextItem(const Value& object, UITextItem& item) {
-    readInt(object, "Id", item.Id);
-    readString(object, "Label", item.Label);
+// An element reader for readList and readObject.
+template <typename Members>
+auto elementReader(Members members) {
+    return [members](const Value& object, auto& item) {
+        MemberReader visit{object};
+        members(visit, item);
+    };
 }
 
-void writeSelectItem(Writer& writer, const UISelectItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeString(writer, "Title", item.Title);
-    writeString(writer, "Label", item.Label);
-    writeBool(writer, "Enable", item.Enable);
-    writer.EndObject();
-}
+const auto kTextItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("Label", item.Label);
+};
 
-void readSelectItem(const Value& object, UISelectItem& item) {
-    readInt(object, "Id", item.Id);
-    readString(object, "Title", item.Title);
-    readString(object, "Label", item.Label);
-    readBool(object, "Enable", item.Enable);
-}
+const auto kSelectItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("Title", item.Title);
+    visit("Label", item.Label);
+    visit("Enable", item.Enable);
+};
 
-void writeMessageItem(Writer& writer, const UIMessageItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeString(writer, "Label", item.Label);
-    writeString(writer, "FilePath", item.FilePath);
-    writer.EndObject();
-}
+const auto kMessageItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("Label", item.Label);
+    visit("FilePath", item.FilePath);
+};
 
-void readMessageItem(const Value& object, UIMessageItem& item) {
-    readInt(object, "Id", item.Id);
-    readString(object, "Label", item.Label);
-    readString(object, "FilePath", item.FilePath);
-}
+const auto kGuideItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("Label", item.Label);
+    visit("Value", item.Value);
+};
 
-void writeGuideItem(Writer& writer, const UIGuideItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeString(writer, "Label", item.Label);
-    writeString(writer, "Value", item.Value);
-    writer.EndObject();
-}
+const auto kVehicleItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("Brand", item.Brand);
+    visit("Model", item.Model);
+    visit("Year", item.Year);
+};
 
-void readGuideItem(const Value& object, UIGuideItem& item) {
-    readInt(object, "Id", item.Id);
-    readString(object, "Label", item.Label);
-    readString(object, "Value", item.Value);
-}
+const auto kActivateItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("WheelPos", item.WheelPos);
+    visit("SensorState", item.SensorState);
+    visit("ActivateId", item.ActivateId);
+    visit("SensorFreq", item.SensorFreq);
+    visit("SensorPress", item.SensorPress);
+    visit("SensorTemprature", item.SensorTemprature);
+    visit("SensorBs", item.SensorBs);
+    visit("PressureType", item.PressureType);
+    visit("BatteryType", item.BatteryType);
+};
 
-void writeVehicleItem(Writer& writer, const UIVehicleItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeString(writer, "Brand", item.Brand);
-    writeString(writer, "Model", item.Model);
-    writeString(writer, "Year", item.Year);
-    writer.EndObject();
-}
-
-void readVehicleItem(const Value& object, UIVehicleItem& item) {
-    readInt(object, "Id", item.Id);
-    readString(object, "Brand", item.Brand);
-    readString(object, "Model", item.Model);
-    readString(object, "Year", item.Year);
-}
-
-void writeActivateItem(Writer& writer, const ActivateWheelItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeInt(writer, "WheelPos", item.WheelPos);
-    writeBool(writer, "SensorState", item.SensorState);
-    writeString(writer, "ActivateId", item.ActivateId);
-    writeString(writer, "SensorFreq", item.SensorFreq);
-    writeString(writer, "SensorPress", item.SensorPress);
-    writeString(writer, "SensorTemprature", item.SensorTemprature);
-    writeString(writer, "SensorBs", item.SensorBs);
-    writeInt(writer, "PressureType", item.PressureType);
-    writeInt(writer, "BatteryType", item.BatteryType);
-    writer.EndObject();
-}
-
-void readActivateItem(const Value& object, ActivateWheelItem& item) {
-    readInt(object, "Id", item.Id);
-    readInt(object, "WheelPos", item.WheelPos);
-    readBool(object, "SensorState", item.SensorState);
-    readString(object, "ActivateId", item.ActivateId);
-    readString(object, "SensorFreq", item.SensorFreq);
-    readString(object, "SensorPress", item.SensorPress);
-    readString(object, "SensorTemprature", item.SensorTemprature);
-    readString(object, "SensorBs", item.SensorBs);
-    readInt(object, "PressureType", item.PressureType);
-    readInt(object, "BatteryType", item.BatteryType);
-}
-
-void writeProgramItem(Writer& writer, const ProgramWheelItem& item) {
-    writer.StartObject();
-    writeInt(writer, "Id", item.Id);
-    writeInt(writer, "WheelPos", item.WheelPos);
-    writeBool(writer, "SensorState", item.SensorState);
-    writeString(writer, "ProgramId", item.ProgramId);
-    writeString(writer, "ActivateId", item.ActivateId);
-    writer.EndObject();
-}
-
-void readProgramItem(const Value& object, ProgramWheelItem& item) {
-    readInt(object, "Id", item.Id);
-    readInt(object, "WheelPos", item.WheelPos);
-    readBool(object, "SensorState", item.SensorState);
-    readString(object, "ProgramId", item.ProgramId);
-    readString(object, "ActivateId", item.ActivateId);
-}
+const auto kProgramItem = [](auto& visit, auto& item) {
+    visit("Id", item.Id);
+    visit("WheelPos", item.WheelPos);
+    visit("SensorState", item.SensorState);
+    visit("ProgramId", item.ProgramId);
+    visit("ActivateId", item.ActivateId);
+};
 
 // The picture's caption travels as "Label" and its file as "Value"; the
 // element's Id is neither written nor read.
-void writePictureItem(Writer& writer, const UIPictureItem& item) {
-    writer.StartObject();
-    writeString(writer, "Label", item.FilePath);
-    writeString(writer, "Value", item.Message);
-    writer.EndObject();
-}
-
-void readPictureItem(const Value& object, UIPictureItem& item) {
-    readString(object, "Label", item.FilePath);
-    readString(object, "Value", item.Message);
-}
+const auto kPictureItem = [](auto& visit, auto& item) {
+    visit("Label", item.FilePath);
+    visit("Value", item.Message);
+};
 
 // ---- nested records -------------------------------------------------------------
 
@@ -222,14 +188,14 @@ void writeSelectInfo(Writer& writer, const char* name, const UISelectInfo& info)
     writer.Key(name);
     writer.StartObject();
     writeInt(writer, "Id", info.Id);
-    writeList(writer, "Items", info.Items, writeSelectItem);
+    writeList(writer, "Items", info.Items, elementWriter(kSelectItem));
     writeButtons(writer, "BottomButtons", info.BottomButtons, FocusMember::Omit);
     writer.EndObject();
 }
 
 void readSelectInfo(const Value& object, UISelectInfo& info) {
     readInt(object, "Id", info.Id);
-    readList(object, "Items", info.Items, readSelectItem);
+    readList(object, "Items", info.Items, elementReader(kSelectItem));
     readButtons(object, "BottomButtons", info.BottomButtons);
 }
 
@@ -397,7 +363,7 @@ bool SensorBaseInfo::FromJson(const std::string&) {
 std::string VehicleSelectInfo::ToJson() const {
     return writeMessage(*this, [this](Writer& writer) {
         writeButtons(writer, "TopButtons", TopButtons, FocusMember::Write);
-        writeList(writer, "SellArea", SellArea, writeTextItem);
+        writeList(writer, "SellArea", SellArea, elementWriter(kTextItem));
         writeString(writer, "CurrentSellArea", CurrentSellArea);
         writeSelectInfo(writer, "ManualSelect", ManualSelect);
         writeVinInput(writer, "VINSelect", VINSelect);
@@ -408,7 +374,7 @@ std::string VehicleSelectInfo::ToJson() const {
 bool VehicleSelectInfo::FromJson(const std::string& text) {
     return readMessage(*this, text, [this](const Value& data) {
         readButtons(data, "TopButtons", TopButtons);
-        readList(data, "SellArea", SellArea, readTextItem);
+        readList(data, "SellArea", SellArea, elementReader(kTextItem));
         readString(data, "CurrentSellArea", CurrentSellArea);
         readObject(data, "ManualSelect", ManualSelect, readSelectInfo);
         readObject(data, "VINSelect", VINSelect, readVinInput);
@@ -421,7 +387,7 @@ std::string BlockSelectInfo::ToJson() const {
         writeBool(writer, "IsABCBar", IsABCBar);
         writeBool(writer, "IsNumberBar", IsNumberBar);
         writeBool(writer, "IsYear", IsYear);
-        writeList(writer, "Items", Items, writeTextItem);
+        writeList(writer, "Items", Items, elementWriter(kTextItem));
         writeButtons(writer, "BottomButtons", BottomButtons, FocusMember::Omit);
     });
 }
@@ -431,7 +397,7 @@ bool BlockSelectInfo::FromJson(const std::string& text) {
         readBool(data, "IsABCBar", IsABCBar);
         readBool(data, "IsNumberBar", IsNumberBar);
         readBool(data, "IsYear", IsYear);
-        readList(data, "Items", Items, readTextItem);
+        readList(data, "Items", Items, elementReader(kTextItem));
         readButtons(data, "BottomButtons", BottomButtons);
     });
 }
@@ -509,9 +475,9 @@ bool ProgressInfo::FromJson(const std::string& text) {
 std::string ActiveSensorInfo::ToJson() const {
     return writeMessage(*this, [this](Writer& writer) {
         writeSensorHead(writer, *this);
-        writeList(writer, "Message", Message, writeMessageItem);
+        writeList(writer, "Message", Message, elementWriter(kMessageItem));
         writeButtons(writer, "TopButtons", TopButtons, FocusMember::Write);
-        writeList(writer, "Items", Items, writeActivateItem);
+        writeList(writer, "Items", Items, elementWriter(kActivateItem));
         writeButtons(writer, "BottomButtons", BottomButtons, FocusMember::Omit);
     });
 }
@@ -519,8 +485,8 @@ std::string ActiveSensorInfo::ToJson() const {
 bool ActiveSensorInfo::FromJson(const std::string& text) {
     return readMessage(*this, text, [this](const Value& data) {
         readSensorBase(data, *this);
-        readList(data, "Message", Message, readMessageItem);
-        readList(data, "Items", Items, readActivateItem);
+        readList(data, "Message", Message, elementReader(kMessageItem));
+        readList(data, "Items", Items, elementReader(kActivateItem));
     });
 }
 
@@ -528,7 +494,7 @@ std::string ProgramSensorInfo::ToJson() const {
     return writeMessage(*this, [this](Writer& writer) {
         writeSensorHead(writer, *this);
         writeButtons(writer, "TopButtons", TopButtons, FocusMember::Write);
-        writeList(writer, "Items", Items, writeProgramItem);
+        writeList(writer, "Items", Items, elementWriter(kProgramItem));
         writeButtons(writer, "BottomButtons", BottomButtons, FocusMember::Omit);
         writeButtons(writer, "SubButtons", SubButtons, FocusMember::Write);
         writeStringList(writer, "AutomaticId", AutomaticId);
@@ -538,7 +504,7 @@ std::string ProgramSensorInfo::ToJson() const {
 bool ProgramSensorInfo::FromJson(const std::string& text) {
     return readMessage(*this, text, [this](const Value& data) {
         readSensorBase(data, *this);
-        readList(data, "Items", Items, readProgramItem);
+        readList(data, "Items", Items, elementReader(kProgramItem));
         readButtons(data, "SubButtons", SubButtons);
         readStringList(data, "AutomaticId", AutomaticId);
     });
@@ -550,7 +516,7 @@ std::string StudyGuideInfo::ToJson() const {
         writeButtons(writer, "TopButtons", TopButtons, FocusMember::Write);
         writeString(writer, "ComponentInfo", ComponentInfo);
         writeString(writer, "SubTitle", SubTitle);
-        writeList(writer, "Items", Items, writeGuideItem);
+        writeList(writer, "Items", Items, elementWriter(kGuideItem));
         writeButtons(writer, "BottomButtons", BottomButtons, FocusMember::Omit);
     });
 }
@@ -560,7 +526,7 @@ bool StudyGuideInfo::FromJson(const std::string& text) {
         readSensorBase(data, *this);
         readString(data, "ComponentInfo", ComponentInfo);
         readString(data, "SubTitle", SubTitle);
-        readList(data, "Items", Items, readGuideItem);
+        readList(data, "Items", Items, elementReader(kGuideItem));
     });
 }
 
@@ -568,7 +534,7 @@ std::string SupportVehicleInfo::ToJson() const {
     return writeMessage(*this, [this](Writer& writer) {
         writeSensorHead(writer, *this);
         writeButtons(writer, "TopButtons", TopButtons, FocusMember::Write);
-        writeList(writer, "Items", Items, writeVehicleItem);
+        writeList(writer, "Items", Items, elementWriter(kVehicleItem));
         writeButtons(writer, "BottomButtons", BottomButtons, FocusMember::Omit);
     });
 }
@@ -576,20 +542,20 @@ std::string SupportVehicleInfo::ToJson() const {
 bool SupportVehicleInfo::FromJson(const std::string& text) {
     return readMessage(*this, text, [this](const Value& data) {
         readSensorBase(data, *this);
-        readList(data, "Items", Items, readVehicleItem);
+        readList(data, "Items", Items, elementReader(kVehicleItem));
     });
 }
 
 std::string PictureInfo::ToJson() const {
     return writeMessage(*this, [this](Writer& writer) {
-        writeList(writer, "Items", Items, writePictureItem);
+        writeList(writer, "Items", Items, elementWriter(kPictureItem));
         writeButtons(writer, "BottomButtons", BottomButtons, FocusMember::Omit);
     });
 }
 
 bool PictureInfo::FromJson(const std::string& text) {
     return readMessage(*this, text, [this](const Value& data) {
-        readList(data, "Items", Items, readPictureItem);
+        readList(data, "Items", Items, elementReader(kPictureItem));
         readButtons(data, "BottomButtons", BottomButtons);
     });
 }
