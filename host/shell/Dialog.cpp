@@ -1,8 +1,8 @@
 #include "Dialog.h"
 
+#include "FirstMainWindow.h"
 #include "UIAdapter.h"
 
-#include <QApplication>
 #include <QGraphicsBlurEffect>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -19,13 +19,6 @@ constexpr int kBackRowTop = 20;
 constexpr int kButtonSpacing = 5;
 constexpr int kButtonRowRight = 10;
 constexpr int kButtonRowBottom = 10;
-
-QMainWindow* FirstMainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* mainWindow = qobject_cast<QMainWindow*>(widget)) return mainWindow;
-    }
-    return nullptr;
-}
 
 }  // namespace
 

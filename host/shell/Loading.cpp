@@ -1,30 +1,18 @@
 #include "Loading.h"
 
+#include "FirstMainWindow.h"
 #include "UIAdapter.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMovie>
 #include <QTimerEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-QMainWindow* TopLevelMainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* mainWindow = qobject_cast<QMainWindow*>(widget)) return mainWindow;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 Loading::Loading(QWidget* parent, bool leaveTitle) : QDialog(parent), leaveTitle_(leaveTitle) {
     UIAdapter* ui = UIAdapter::instance();
     animationSize_ = ui->LayoutSize(QStringLiteral("space_80"));
 
-    if (QMainWindow* mainWindow = TopLevelMainWindow()) {
+    if (QMainWindow* mainWindow = FirstMainWindow()) {
         setParent(mainWindow);  // a child overlay, no longer a window of its own
         setWindowFlags(Qt::FramelessWindowHint | Qt::Widget);
         resize(mainWindow->size());
