@@ -54,14 +54,19 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 bool Prepare() {
     const fs::path dir = fs::temp_directory_path() / ("qlm-bench-" + std::to_string(g_vehicles));
     g_root = (dir / "Vehicles").string();
-    if (!fs::exists(dir / "ready")) {
+    // The data set is made again whenever the data tool changed since it was made.
+    const std::string made = std::string(QLM_DATA_TOOL) + " " +
+                             std::to_string(fs::last_write_time(QLM_DATA_TOOL).time_since_epoch().count());
+    std::string readyFor;
+    std::getline(std::ifstream(dir / "ready"), readyFor);
+    if (readyFor != made) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         if (!Run(std::string(QLM_DATA_TOOL) + " synth --vehicles " + std::to_string(g_vehicles) + " '" + g_root +
                  "' >/dev/null")) {
             return false;
         }
-        std::ofstream(dir / "ready") << "ok";
+        std::ofstream(dir / "ready") << made << "\n";
     }
     fs::create_directories(fs::path(g_root) / "TPMS");
     fs::copy_file(QLM_MODULE_LIBRARY, fs::path(g_root) / "TPMS" / "QLMVehicle_Release.so",
@@ -160,8 +165,9 @@ void BM_RapidJsonParseSamePlainJson(benchmark::State& state) {
             rapidjson::Document document;
             document.Parse(text.c_str(), text.size());
             benchmark::DoNotOptimize(document.IsArray());
-            peakKb = std::max(peakKb, StatusKb("VmHWM:") - before);
         }
+        // The high-water mark covers every document of the pass.
+        peakKb = std::max(peakKb, StatusKb("VmHWM:") - before);
     }
     state.counters["peak_kB"] = static_cast<double>(peakKb);
 }

@@ -106,7 +106,8 @@ std::string MakeList(int n) {
     return info.ToJson();
 }
 
-// Shows the screen and waits for the first paint of its view; the time in ms.
+// Shows the screen and waits for the first paint of its view; the time in ms,
+// or -1 when the view did not paint within the time-out.
 double TimeToPaint(Scene& scene, const std::string& screen, const char* viewClass, QObject* old) {
     PaintWatch watch(viewClass, old);
     QElapsedTimer timer;
@@ -116,7 +117,7 @@ double TimeToPaint(Scene& scene, const std::string& screen, const char* viewClas
     while (!watch.Painted() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    return timer.nsecsElapsed() / 1e6;
+    return watch.Painted() ? timer.nsecsElapsed() / 1e6 : -1.0;
 }
 
 void VehicleSelectPage(benchmark::State& state) {
@@ -124,9 +125,12 @@ void VehicleSelectPage(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         QObject* old = scene.window->PageView();
-        const double ms =
-            TimeToPaint(scene, SelectPage(n++), "VehicleSelectView", old) - DiagnosisWindow::kPageWaitMs;
-        state.SetIterationTime(ms / 1000.0);
+        const double ms = TimeToPaint(scene, SelectPage(n++), "VehicleSelectView", old);
+        if (ms < 0) {
+            state.SkipWithError("the page did not paint");
+            break;
+        }
+        state.SetIterationTime((ms - DiagnosisWindow::kPageWaitMs) / 1000.0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -136,7 +140,12 @@ void MakeList300(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         QObject* old = scene.window->DialogView();
-        state.SetIterationTime(TimeToPaint(scene, MakeList(n++), "BlockSelectView", old) / 1000.0);
+        const double ms = TimeToPaint(scene, MakeList(n++), "BlockSelectView", old);
+        if (ms < 0) {
+            state.SkipWithError("the list did not paint");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
