@@ -27,20 +27,6 @@ const QString kInDiagnosis = QString::fromLatin1(PreferenceKeys::kInDiagnosis);
 const QString kBoot = QString::fromLatin1(PreferenceKeys::kBootVersion);
 const QString kFirmware = QString::fromLatin1(PreferenceKeys::kFirmwareVersion);
 
-// Texts of the notices shown while the object lives.
-class ShownToasts {
-public:
-    ShownToasts() {
-        QObject::connect(Toast::instance(), &Toast::SignalToastShown, &context_,
-                         [this](SingleToast* toast) { texts_.append(toast->Text()); });
-    }
-    QStringList Texts() const { return texts_; }
-
-private:
-    QObject context_;
-    QStringList texts_;
-};
-
 class HomeWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,7 +69,7 @@ TEST_P(ModuleSwitchTest, ShowsTheModuleOrRefuses) {
     const SwitchCase& c = GetParam();
     SetPreference(kInUpgrade, c.inUpgrade);
     SetPreference(kInDiagnosis, c.inDiagnosis);
-    ShownToasts toasts;
+    shelltest::ShownToasts toasts;
 
     QTest::mouseClick(home_->Navigation()->Button(c.clicked), Qt::LeftButton);
 

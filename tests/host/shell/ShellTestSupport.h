@@ -5,17 +5,34 @@
 
 #include "Dialog.h"
 #include "MessageDialog.h"
+#include "SingleToast.h"
+#include "Toast.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 namespace shelltest {
+
+// Texts of the notices shown while the object lives.
+class ShownToasts {
+public:
+    ShownToasts() {
+        QObject::connect(Toast::instance(), &Toast::SignalToastShown, &context_,
+                         [this](SingleToast* toast) { texts_.append(toast->Text()); });
+    }
+    QStringList Texts() const { return texts_; }
+
+private:
+    QObject context_;
+    QStringList texts_;
+};
 
 constexpr int kWaitMs = 5000;
 

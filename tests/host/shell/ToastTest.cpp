@@ -16,20 +16,6 @@
 
 namespace {
 
-// Texts of the notices shown while the object lives.
-class ShownToasts {
-public:
-    ShownToasts() {
-        QObject::connect(Toast::instance(), &Toast::SignalToastShown, &context_,
-                         [this](SingleToast* toast) { texts_.append(toast->Text()); });
-    }
-    QStringList Texts() const { return texts_; }
-
-private:
-    QObject context_;
-    QStringList texts_;
-};
-
 class ToastTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -39,7 +25,7 @@ protected:
 };
 
 TEST_F(ToastTest, ATextQueuedTwiceBeforeItIsShownAppearsOnce) {
-    ShownToasts shown;
+    shelltest::ShownToasts shown;
     ShowToast(QStringLiteral("Collected"), 1000);
     ShowToast(QStringLiteral("Collected"), 1000);
     EXPECT_EQ(Toast::instance()->Queued(), QStringList{QStringLiteral("Collected")});
@@ -55,7 +41,7 @@ TEST_F(ToastTest, AnEmptyTextIsIgnored) {
 }
 
 TEST_F(ToastTest, TheSecondTextWaitsItsOwnDurationBehindTheFirst) {
-    ShownToasts shown;
+    shelltest::ShownToasts shown;
     ShowToast(QStringLiteral("first"), 3000);
     ShowToast(QStringLiteral("second"), 3000);
     EXPECT_EQ(Toast::instance()->Queued(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
@@ -68,7 +54,7 @@ TEST_F(ToastTest, TheSecondTextWaitsItsOwnDurationBehindTheFirst) {
 }
 
 TEST_F(ToastTest, ATextShownAlreadyMayBeQueuedAgain) {
-    ShownToasts shown;
+    shelltest::ShownToasts shown;
     ShowToast(QStringLiteral("Collection cancelled"), 500);
     ASSERT_TRUE(shelltest::WaitFor([&] { return shown.Texts().size() == 1; }));
     ShowToast(QStringLiteral("Collection cancelled"), 500);
