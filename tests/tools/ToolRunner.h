@@ -20,9 +20,11 @@ struct ToolResult {
 };
 
 // Runs "qlm-data <arguments>"; arguments are passed through the shell, so quote paths.
+// A tool that hangs is stopped after a minute (exit code 124).
 inline ToolResult RunTool(const std::string& arguments) {
     ToolResult result;
-    const std::string command = std::string("'") + QLM_BIN_DIR + "/qlm-data' " + arguments + " 2>&1";
+    const std::string command =
+        std::string("timeout 60 '") + QLM_BIN_DIR + "/qlm-data' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
