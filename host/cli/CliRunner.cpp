@@ -5,6 +5,7 @@
 #include "DiagController.h"
 #include "ScreenText.h"
 #include "UIRecords.h"
+#include "VehicleCommon.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -21,15 +22,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 bool IsNumber(const std::string& text) {
     if (text.empty() || text.size() > 4) return false;
@@ -211,7 +207,7 @@ void CliRunner::OnInputReady() {
 }
 
 void CliRunner::HandleLine(const std::string& rawLine) {
-    const std::string line = Trim(rawLine);
+    const std::string line = Trimmed(rawLine);
     if (line.empty()) return;
     if (line == "quit" || line == "exit") {
         Finish(kExitOk);
@@ -226,7 +222,7 @@ void CliRunner::HandleLine(const std::string& rawLine) {
         return;
     }
     if (line.rfind("input ", 0) == 0) {
-        pendingInput_ = Trim(line.substr(6));
+        pendingInput_ = Trimmed(line.substr(6));
         std::cout << "(input \"" << pendingInput_ << "\" goes with the next button)" << std::endl;
         return;
     }
@@ -286,16 +282,38 @@ void CliRunner::StartScript(const QString& path) {
 
 void CliRunner::RunScript() {
     const std::string path = scriptPath_.toStdString();
+    std::string text;
+    {
+        std::ifstream file(path);
+        if (!file) {
+            std::cerr << "qlm4800-cli: cannot read " << path << std::endl;
+            Finish(kExitUsage);
+            return;
+        }
+        std::ostringstream content;
+        content << file.rdbuf();
+        text = content.str();
+    }
     std::string error;
-    if (!transcript::ParseFile(path, script_, error)) {
+    if (!transcript::Parse(text, script_, error)) {
         std::cerr << "qlm4800-cli: " << path << ": " << error << std::endl;
         Finish(kExitUsage);
         return;
     }
+    // The module's texts and menus follow the locale it starts in, which
+    // comes from the application directory's preferences.
+    const std::string locale = VehicleCommon::LocaleFromPreferences();
+    if (script_.locale != locale) {
+        std::cerr << "qlm4800-cli: " << path << ": the transcript is written for locale " << script_.locale
+                  << ", the diagnosis runs in " << locale << " (the application directory's preferences)"
+                  << std::endl;
+        Finish(kExitUsage);
+        return;
+    }
     {
-        std::ifstream file(path);
+        std::istringstream lines(text);
         std::string line;
-        while (scriptLines_.size() < 100000 && std::getline(file, line)) scriptLines_.push_back(line);
+        while (scriptLines_.size() < 100000 && std::getline(lines, line)) scriptLines_.push_back(line);
     }
 
     // A transcript that names a scenario or moves the device brings its own emulator.
@@ -426,7 +444,7 @@ void CliRunner::EchoTranscriptTo(int line) {
     const int last = line < 0 ? static_cast<int>(scriptLines_.size()) : std::min<int>(line, scriptLines_.size());
     for (; echoedLine_ < last; ++echoedLine_) {
         const std::string& text = scriptLines_[static_cast<std::size_t>(echoedLine_)];
-        if (Trim(text).empty()) continue;
+        if (Trimmed(text).empty()) continue;
         std::cout << "| " << text << '\n';
     }
     std::cout << std::flush;

@@ -1,7 +1,7 @@
 // qlm4800-console: loads the vehicle module from an application directory's
-// Vehicles tree, starts a diagnosis and prints the screens the module sends.
-// The command-line diagnosis of the demo (scripts/demo --headless) and a way
-// to run the module by hand without a window.
+// Vehicles tree, starts a diagnosis and prints the screens the module sends:
+// a way to run the module by hand, without a window or a device link. (The
+// headless demo, scripts/demo --headless, runs qlm4800-cli instead.)
 //
 //   qlm4800-console [--app-dir DIR] [--locale en_US] [--history FILE] [--json]
 //

@@ -28,6 +28,9 @@ std::vector<ScreenChoice> ChoicesOf(const std::string& message);
 // The choices numbered from 1, one a line: "  3) [104000001] Europe".
 std::string DescribeChoices(const std::vector<ScreenChoice>& choices);
 
+// The text without blanks (spaces, tabs, line ends) at its ends.
+std::string Trimmed(const std::string& text);
+
 // The first enabled choice whose label equals text (case-insensitive, blanks
 // at the ends ignored) or whose id is the number text; null when none.
 const ScreenChoice* FindChoice(const std::vector<ScreenChoice>& choices, const std::string& text);

@@ -9,7 +9,8 @@
 // text, resolved against the screen last shown; an unquoted number is an id.
 //
 // Settings (anywhere, once):
-//   locale en_US                       the UI language of the diagnosis (default en_US)
+//   locale en_US                       the UI language of the diagnosis (default en_US); qlm4800-cli
+//                                      runs it only where the preferences give that locale
 //   scenario FILE                      the device emulator's scenario, relative to the transcript
 //   start                              a new diagnosis (the default)
 //   start stored {JSON}                a diagnosis of a stored vehicle (history, favourites); the

@@ -11,8 +11,11 @@
 // Transcript.h), printing each screen and the transcript lines as they pass.
 // The exit status is 0 when every screen matched, 3 at the first screen that
 // did not (the reason on standard error), 4 when an expected screen did not
-// come within --timeout. A transcript with a scenario line or device steps
-// starts its own device emulator (qlm4800-sim beside this program).
+// come within --timeout, and 2 for a transcript that cannot be read or run
+// here: broken, or written for another locale than the one the application
+// directory's preferences give the diagnosis. A transcript with a scenario
+// line or device steps starts its own device emulator (qlm4800-sim beside
+// this program).
 // --repeat N runs the transcript N times in this process, each a diagnosis of
 // its own (the module loaded and unloaded); after the first only one line per
 // run is printed, with the resident memory.

@@ -155,16 +155,11 @@ int UARTAdapter::SendReceive(const uint8_t* request, int requestLength, uint8_t*
 
 int UARTAdapter::ReceivePacket(uint8_t* reply, int replyCapacity, int timeoutMs) {
     if (reply == nullptr || timeoutMs < 0) return kDeviceBadArgument;
-    const QByteArray frame = ReadFrame(expectedIndex_, timeoutMs);
+    const QByteArray frame = ReadFrame(expectedIndex_, timeoutMs);  // the request's index, or nothing
     if (frame.size() < static_cast<int>(dp::kHeadLength)) return kDeviceNoReply;
     const uint8_t sum = dp::Checksum(reinterpret_cast<const uint8_t*>(frame.constData()),
                                      static_cast<std::size_t>(frame.size() - 1));
     if (sum != ByteAt(frame, frame.size() - 1)) return kDeviceNoReply;
-    const int index = ByteAt(frame, dp::kIndexOffset);
-    if (index != expectedIndex_) {
-        QLM_TRACE("package index failed ", "recv idx:", index, " send idx:", int{expectedIndex_});
-        return kDeviceNoReply;
-    }
     if (frame.size() > replyCapacity) {
         QLM_TRACE("reply longer than the buffer: ", frame.size(), " > ", replyCapacity);
         return kDeviceNoReply;
@@ -189,6 +184,18 @@ void UARTAdapter::ReadAvailable(int waitMs) {
     // A closed or hung-up port returns at once; sleep out the wait instead of spinning.
     const qint64 left = waitMs - waited.elapsed();
     if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+}
+
+void UARTAdapter::WaitForReplyOrHangUp(int waitMs) {
+    if (!port_->isOpen()) return;
+    port_->clearError();
+    QElapsedTimer clock;
+    clock.start();
+    while (port_->isOpen() && port_->bytesAvailable() == 0 && port_->error() == QSerialPort::NoError) {
+        const qint64 left = waitMs - clock.elapsed();
+        if (left <= 0) break;
+        port_->waitForReadyRead(static_cast<int>(left));
+    }
 }
 
 QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int timeoutMs) {

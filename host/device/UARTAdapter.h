@@ -48,6 +48,10 @@ public:
                     int timeoutMs);
     int ReceivePacket(uint8_t* reply, int replyCapacity, int timeoutMs);
     void SetKeepReceiving(uint8_t keep);
+    // Waits up to waitMs for the first sign that the device took the last
+    // request: bytes of an answer (left unread) or a port error such as the
+    // device going away. Returns at once without an open port.
+    void WaitForReplyOrHangUp(int waitMs);
 
     int GetState() const { return state_; }
     uint8_t ExpectedIndex() const { return expectedIndex_; }

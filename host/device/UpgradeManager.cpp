@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSerialPort>
 #include <QThread>
 
 #include <array>
@@ -140,6 +139,12 @@ qint64 UpgradeManager::Command(uint8_t command, const QByteArray& payload, int t
 // and its port goes away; the new port comes up at the same place. Only the
 // first request is followed by closing our end and opening it again: later
 // ones go to the loader, which answers.
+//
+// Closing a port discards what the other end has not read yet (a
+// pseudo-terminal drops it, a USB driver may too), so the request that
+// restarts the device must have arrived before we close. The device shows it
+// has by answering (its loader already runs) or by its port going away; the
+// wait ends at the first sign or after kRequestSettleMs.
 qint64 UpgradeManager::enterBootMode() {
     QElapsedTimer clock;
     clock.start();
@@ -149,7 +154,7 @@ qint64 UpgradeManager::enterBootMode() {
                              dp::kEnterBootModeTryTimeoutMs);
         if (first) {
             first = false;
-            WaitUntilRequestTaken();
+            commands_.Adapter()->WaitForReplyOrHangUp(kRequestSettleMs);
             CloseDevice();
             QThread::msleep(kBootRestartWaitMs);
             commands_.Adapter()->Open();
@@ -159,24 +164,6 @@ qint64 UpgradeManager::enterBootMode() {
     }
     lastError_ = QStringLiteral("no answer to enterBootMode");
     return -1;
-}
-
-// Closing a port discards what the other end has not read yet (a
-// pseudo-terminal drops it, a USB driver may too), so the request that
-// restarts the device must have arrived before we close. The device shows it
-// has by answering (its loader already runs) or by its port going away; the
-// wait ends at the first sign or after kRequestSettleMs.
-void UpgradeManager::WaitUntilRequestTaken() {
-    QSerialPort* port = commands_.Adapter()->findChild<QSerialPort*>();
-    if (port == nullptr || !port->isOpen()) return;
-    port->clearError();
-    QElapsedTimer clock;
-    clock.start();
-    while (port->isOpen() && port->bytesAvailable() == 0 && port->error() == QSerialPort::NoError) {
-        const qint64 left = kRequestSettleMs - clock.elapsed();
-        if (left <= 0) break;
-        port->waitForReadyRead(static_cast<int>(left));
-    }
 }
 
 qint64 UpgradeManager::eraseApp() {

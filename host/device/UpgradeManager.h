@@ -106,7 +106,6 @@ public:
 
 private:
     bool Refuse(const QString& why);
-    void WaitUntilRequestTaken();
     qint64 Command(uint8_t command, const QByteArray& payload, int timeoutMs);
 
     QString filePath_;

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGraphicsBlurEffect>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -133,9 +134,15 @@ void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record) {
     if (oldView != nullptr)
         disconnect(oldView, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
 
+    // Events go on being processed until the wait is over; between them the
+    // thread sleeps. The timer only wakes the wait at its end.
     QDeadlineTimer wait(kPageWaitMs);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
     while (!wait.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(wait.remainingTime()));
+        if (!wake.isActive()) wake.start(static_cast<int>(qMax<qint64>(1, wait.remainingTime())));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     if (pageView_ != oldView) {
         // A later page arrived and was shown during the wait: it stays.

@@ -39,7 +39,9 @@ std::string VehicleRootInSystemCodePage() {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::string LocaleFromPreferences() {
+}  // namespace
+
+std::string VehicleCommon::LocaleFromPreferences() {
     const int language =
         GetPreferenceInt(PreferenceKeys::kCurrentLanguageType, PreferenceKeys::kDefaultLanguageType);
     const int country =
@@ -47,8 +49,6 @@ std::string LocaleFromPreferences() {
     const QLocale locale(static_cast<QLocale::Language>(language), static_cast<QLocale::Country>(country));
     return locale.name().toStdString();
 }
-
-}  // namespace
 
 VehicleCommon::VehicleCommon(QObject* parent) : QObject(parent) {}
 

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class Device;
 class Display;
@@ -26,6 +27,10 @@ public:
     // Destroys Device and Display and unloads the library, without calling
     // the module's unload entry point.
     ~VehicleCommon() override;
+
+    // The locale a diagnosis starts in: the preferences' language and country
+    // ("en_US" when they are not set). Any thread may ask.
+    static std::string LocaleFromPreferences();
 
     const StartupInfo& Startup() const { return startup_; }
     Display* CurrentDisplay() const { return display_; }

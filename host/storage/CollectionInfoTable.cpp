@@ -1,8 +1,5 @@
 #include "CollectionInfoTable.h"
 
-#include "Trace.h"
-
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -15,11 +12,7 @@ const QString kTable = QStringLiteral("collection_info_table");
 CollectionInfoTable::CollectionInfoTable(const QString& connectionName) : LocalDatabase(connectionName) {}
 
 bool CollectionInfoTable::CreateTable() {
-    if (!IsOpen()) return false;
-    QSqlQuery query(Database());
-    if (query.exec(QString::fromLatin1(kCreateStatement))) return true;
-    QLM_TRACE(query.lastError().text());
-    return false;
+    return ExecuteCreateStatement(QString::fromLatin1(kCreateStatement));
 }
 
 QList<CollectionInfo> CollectionInfoTable::LoadAll() {

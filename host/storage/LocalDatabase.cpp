@@ -64,6 +64,14 @@ bool LocalDatabase::Execute(const QString& sql, const QVariantList& values) {
     return query.exec();
 }
 
+bool LocalDatabase::ExecuteCreateStatement(const QString& sql) {
+    if (!IsOpen()) return false;
+    QSqlQuery query(database_);
+    if (query.exec(sql)) return true;
+    QLM_TRACE(query.lastError().text());
+    return false;
+}
+
 bool LocalDatabase::InsertRow(const QString& table, const QStringList& columns, const QVariantList& values) {
     if (!IsOpen()) return false;
     database_.transaction();

@@ -55,6 +55,8 @@ protected:
     // Runs a statement with its values bound; false when the connection is
     // closed or the statement fails (not reported further).
     bool Execute(const QString& sql, const QVariantList& values = {});
+    // Runs a table's CREATE statement; a failure is logged with the error.
+    bool ExecuteCreateStatement(const QString& sql);
     // Inserts one row in a transaction as a batch of one; a failure is logged
     // as "failed-" and the error, and rolled back.
     bool InsertRow(const QString& table, const QStringList& columns, const QVariantList& values);

@@ -1,18 +1,11 @@
 #include "VehicleInfoTable.h"
 
-#include "Trace.h"
-
-#include <QSqlError>
 #include <QSqlQuery>
 
 VehicleInfoTable::VehicleInfoTable(const QString& connectionName) : LocalDatabase(connectionName) {}
 
 bool VehicleInfoTable::CreateTable() {
-    if (!IsOpen()) return false;
-    QSqlQuery query(Database());
-    if (query.exec(QString::fromLatin1(kCreateStatement))) return true;
-    QLM_TRACE(query.lastError().text());
-    return false;
+    return ExecuteCreateStatement(QString::fromLatin1(kCreateStatement));
 }
 
 QString VehicleInfoTable::GetData(const QString& key) {

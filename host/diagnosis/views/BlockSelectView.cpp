@@ -198,7 +198,7 @@ void BlockSelectView::BuildLines() {
         // The multi-map gives the most recently added choice first.
         for (const UITextItem* item : initials_.values(initial)) line->AddItem(item->Id, Utf8(item->Label));
         connect(line, &VehicleLine::SignalTitleBtnClicked, this, &BlockSelectView::OnTitleBtnClicked);
-        connect(line, &VehicleLine::SignalBtnClicked, this, &BlockSelectView::OnLineBtnClicked);
+        connect(line, &VehicleLine::SignalBtnClicked, this, &BlockSelectView::OnChoiceClicked);
         connect(line, &VehicleLine::SignalDisabled, this, &BlockSelectView::OnLineDisabled);
         connect(this, &BlockSelectView::SignalAbcBtnClicked, line, &VehicleLine::OnTitleBtnUpdate);
         connect(this, &BlockSelectView::SingalSearchChanged, line, &VehicleLine::OnSearchTextChanged);
@@ -216,17 +216,19 @@ void BlockSelectView::BuildFlat() {
                      [](const UITextItem* a, const UITextItem* b) { return a->Label < b->Label; });
     flowLayout_ = new FlowLayout(scrollContent_, 0, Padding() / 2, Padding() / 2);
     for (const UITextItem* item : sorted) {
-        auto* button = new QPushButton(Utf8(item->Label), scrollContent_);
+        const int32_t id = item->Id;
+        const QString label = Utf8(item->Label);
+        auto* button = new QPushButton(ShownText(label), scrollContent_);
         button->setFont(ui->Font(QStringLiteral("font_size_20")));
         button->setFixedHeight(ui->LayoutSize(QStringLiteral("space_40")));
-        button->setObjectName(QString::number(item->Id));
+        button->setObjectName(QString::number(id));
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(
             QStringLiteral("QPushButton{background:white;border-radius:%1px;color:black;padding-left:%1px;"
                            "padding-right:%1px;}QPushButton:hover{background-color: #ED5931;}"
                            "QPushButton:checked{background-color: #ED5931;}")
                 .arg(ui->LayoutSize(QStringLiteral("space_10"))));
-        connect(button, &QPushButton::clicked, this, &BlockSelectView::OnFlatBtnClicked);
+        connect(button, &QPushButton::clicked, this, [this, id, label] { OnChoiceClicked(id, label); });
         flowLayout_->addWidget(button);
         flatButtons_.append(button);
     }
@@ -273,7 +275,7 @@ void BlockSelectView::OnSearchTextChanged(const QString& text) {
         emit SingalSearchChanged(text);
     } else {
         for (QPushButton* button : flatButtons_) {
-            button->setVisible(text.isEmpty() || button->text().contains(text, Qt::CaseInsensitive));
+            button->setVisible(text.isEmpty() || UnshownText(button->text()).contains(text, Qt::CaseInsensitive));
         }
     }
     if (scrollContent_->layout() != nullptr) scrollContent_->layout()->invalidate();
@@ -287,19 +289,10 @@ void BlockSelectView::OnTitleBtnClicked(const QString& text) {
     emit SignalAbcBtnClicked(text);
 }
 
-void BlockSelectView::OnLineBtnClicked(int32_t id, const QString& text) {
+void BlockSelectView::OnChoiceClicked(int32_t id, const QString& label) {
     UIACKData reply = Reply(kActionPressed);
     reply.Buttons = id;
-    reply.BtnText = UnshownText(text).toStdString();
-    SendReply(ReplyText(reply));
-}
-
-void BlockSelectView::OnFlatBtnClicked() {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (button == nullptr) return;
-    UIACKData reply = Reply(kActionPressed);
-    reply.Buttons = button->objectName().toInt();
-    reply.BtnText = button->text().toStdString();
+    reply.BtnText = label.toStdString();
     SendReply(ReplyText(reply));
 }
 

@@ -50,8 +50,8 @@ public slots:
     void OnAbcBtnClicked();
     void OnSearchTextChanged(const QString& text);
     void OnTitleBtnClicked(const QString& text);
-    void OnLineBtnClicked(int32_t id, const QString& text);
-    void OnFlatBtnClicked();
+    // A choice of either mode: its id, and its label as the module sent it.
+    void OnChoiceClicked(int32_t id, const QString& label);
     void OnLineDisabled(const QString& title, bool disabled);
 
 private:

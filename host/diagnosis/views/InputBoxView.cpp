@@ -106,14 +106,26 @@ void InputBoxView::OnUpdateData(const UIBaseData& record) {
         choice->setChecked(true);
     }
     if (!inputs_.DefaultValue.empty()) entry_->setText(Utf8(inputs_.DefaultValue));
+    // The same screen sent again updates this view: its buttons are relabelled,
+    // not added a second time.
+    int shown = 0;
     for (const UIButtonItem& item : inputs_.BottomButtons) {
-        auto* button = new PushButton(this);
+        PushButton* button = shown < buttons_.size() ? buttons_.at(shown) : nullptr;
+        if (button == nullptr) {
+            button = new PushButton(this);
+            connect(button, &PushButton::clicked, this, &InputBoxView::OnBottomBtnClicked);
+            buttonRow_->addWidget(button, 0, Qt::AlignRight);
+            buttons_.append(button);
+        }
         button->SetId(item.Id);
         button->setText(Utf8(item.Label));
         button->setEnabled(item.Enable);
-        connect(button, &PushButton::clicked, this, &InputBoxView::OnBottomBtnClicked);
-        buttonRow_->addWidget(button, 0, Qt::AlignRight);
-        buttons_.append(button);
+        ++shown;
+    }
+    while (buttons_.size() > shown) {
+        PushButton* extra = buttons_.takeLast();
+        extra->hide();
+        extra->deleteLater();
     }
 }
 

@@ -62,7 +62,7 @@ QPushButton* VehicleLine::AddItem(int32_t id, const QString& label) {
                        "padding-right:%1px;}QPushButton:hover{background-color: #ED5931;}"
                        "QPushButton:checked{background-color: #ED5931;}")
             .arg(ui->LayoutSize(QStringLiteral("space_10"))));
-    connect(button, &QPushButton::clicked, this, &VehicleLine::OnItemClicked);
+    connect(button, &QPushButton::clicked, this, [this, id, label] { emit SignalBtnClicked(id, label); });
     flow_->addWidget(button);
     items_.append(button);
     return button;
@@ -96,10 +96,4 @@ void VehicleLine::OnSearchTextChanged(const QString& text) {
 
 void VehicleLine::OnTitleBtnClicked() {
     emit SignalTitleBtnClicked(title_);
-}
-
-void VehicleLine::OnItemClicked() {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (button == nullptr) return;
-    emit SignalBtnClicked(button->objectName().toInt(), button->text());
 }

@@ -28,7 +28,8 @@ public:
 
 signals:
     void SignalTitleBtnClicked(QString text);
-    void SignalBtnClicked(int32_t id, QString text);
+    // A choice pressed: its id and its label as given to AddItem.
+    void SignalBtnClicked(int32_t id, QString label);
     void SignalDisabled(QString title, bool disabled);
 
 public slots:
@@ -36,7 +37,6 @@ public slots:
     void OnTitleBtnUpdate(const QString& letter);
     void OnSearchTextChanged(const QString& text);
     void OnTitleBtnClicked();
-    void OnItemClicked();
 
 private:
     QString title_;

@@ -64,6 +64,22 @@ bool CliProcess::WaitForOutput(const QString& text, int timeoutMs) {
     }
 }
 
+QString CliProcess::WaitForNextLine(const QString& text, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        Drain();
+        for (;;) {
+            const int end = output_.indexOf(QLatin1Char('\n'), cursor_);
+            if (end < 0) break;  // the rest is no whole line yet
+            const QString line = output_.mid(cursor_, end - cursor_);
+            cursor_ = end + 1;
+            if (line.contains(text)) return line;
+        }
+        if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return QString();
+        process_.waitForReadyRead(100);
+    }
+}
+
 void CliProcess::Type(const QString& line) {
     process_.write((line + '\n').toUtf8());
     process_.waitForBytesWritten(1000);

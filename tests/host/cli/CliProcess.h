@@ -23,6 +23,10 @@ public:
     QString WaitForScreen(const QString& header, int timeoutMs = kScreenTimeoutMs);
     // Waits until the output (from the start) holds text; false after the time-out.
     bool WaitForOutput(const QString& text, int timeoutMs = kScreenTimeoutMs);
+    // The next whole line after the screens and lines already taken that
+    // contains text, skipping the others; empty after the time-out. What was
+    // printed before the last screen taken does not count.
+    QString WaitForNextLine(const QString& text, int timeoutMs = kScreenTimeoutMs);
     void Type(const QString& line);
     // Types quit and waits for the exit; the exit code, or -1 when it did not end.
     int Quit(int timeoutMs = 30000);

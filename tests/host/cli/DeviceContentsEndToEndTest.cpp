@@ -131,7 +131,10 @@ protected:
             ASSERT_FALSE(runner.WaitForScreen(QStringLiteral("MessageBox 0004000000000015")).isEmpty()) << Errors(runner);
             runner.Type(QStringLiteral("Clear"));
         }
-        ASSERT_FALSE(runner.WaitForScreen(QLatin1String(kActivation)).isEmpty()) << Errors(runner);
+        const QString guide = runner.WaitForScreen(QLatin1String(kActivation));
+        ASSERT_FALSE(guide.isEmpty()) << Errors(runner);
+        // Cleared results are not shown again.
+        if (storedResults) EXPECT_FALSE(guide.contains(QLatin1String("1A2B3C01"))) << guide.toStdString();
     }
 
     static std::string Errors(const CliProcess& runner) {
@@ -204,9 +207,8 @@ TEST_F(DeviceContents, ProgrammingByCreatedIdsShowsTheIdsTheDeviceWrote) {
     cli.Type(QStringLiteral("OK"));
     ASSERT_FALSE(cli.WaitForScreen(QStringLiteral("MessageBox 0004000000000004")).isEmpty()) << Errors(cli);
     cli.Type(QStringLiteral("OK"));
-    ASSERT_TRUE(cli.WaitForOutput(QStringLiteral("Created IDs:"))) << Errors(cli);
-    const QString shown = cli.Output().mid(cli.Output().lastIndexOf(QLatin1String("Created IDs:")));
-    const QString createdLine = shown.left(shown.indexOf(QLatin1Char('\n')));
+    const QString createdLine = cli.WaitForNextLine(QStringLiteral("Created IDs:"));
+    ASSERT_FALSE(createdLine.isEmpty()) << Errors(cli);
 
     const QJsonArray written = emulator.Status().value(QStringLiteral("operation")).toObject().value(QStringLiteral("ids")).toArray();
     ASSERT_EQ(written.size(), 3) << Errors(cli);
@@ -257,7 +259,7 @@ TEST_P(ReadFault, EndsInAMessageAndTheNextDiagnosisWorks) {
     if (c.unplugs) {
         // The emulator's own "unplugged" line may come before the answer to plug.
         if (!emulator.Plug()) ASSERT_FALSE(emulator.WaitForLine(QStringLiteral("ready ")).isEmpty());
-        ASSERT_TRUE(cli.WaitForOutput(QStringLiteral("-- device plugged in --"))) << Errors(cli);
+        ASSERT_FALSE(cli.WaitForNextLine(QStringLiteral("-- device plugged in --")).isEmpty()) << Errors(cli);
     } else {
         cli.Type(QStringLiteral("Read results"));
     }
@@ -271,7 +273,9 @@ TEST_P(ReadFault, EndsInAMessageAndTheNextDiagnosisWorks) {
     PrepareTheVehicle(second, true);
     if (HasFatalFailure()) return;
     second.Type(QStringLiteral("Read results"));
-    EXPECT_TRUE(second.WaitForOutput(QStringLiteral("wheel 0: 1A2B3C01"))) << Errors(second);
+    const QString secondResults = second.WaitForScreen(QLatin1String(kActivation));
+    EXPECT_TRUE(secondResults.contains(QLatin1String("wheel 0: 1A2B3C01")))
+        << secondResults.toStdString() << Errors(second);
     EXPECT_EQ(second.Quit(), 0) << Errors(second);
 }
 

@@ -5,6 +5,8 @@
 #include "device/EmulatorProcess.h"
 
 #include "CollectionInfo.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
 #include "TempAppDir.h"
 
 #include <QFile>
@@ -92,8 +94,9 @@ TEST_F(EndToEnd, MakeTreePreparesTheDeviceReadsTheSensorsAndStoresTheVehicle) {
 
     // The technician takes the device round the car and plugs it in again.
     ASSERT_TRUE(emulator.Unplug());
-    ASSERT_TRUE(cli.WaitForOutput(QStringLiteral("-- device unplugged --"))) << Errors();
+    ASSERT_FALSE(cli.WaitForNextLine(QStringLiteral("-- device unplugged --")).isEmpty()) << Errors();
     ASSERT_TRUE(emulator.Plug());
+    ASSERT_FALSE(cli.WaitForNextLine(QStringLiteral("-- device plugged in --")).isEmpty()) << Errors();
     const QString results = cli.WaitForScreen(QLatin1String(kActivation));
     EXPECT_TRUE(results.contains(QLatin1String("1A2B3C01"))) << cli.Output().right(3000).toStdString();
     EXPECT_TRUE(cli.Output().contains(QLatin1String("-- device plugged in --")));
@@ -251,6 +254,9 @@ const ScriptCase kScriptCases[] = {
     {"AScreenThatNeverComesEndsAtTheTimeOut", "{}",
      "screen ActiveSensor 0007000000000000\n", 4, "Transcript FAILED", "none came"},
     {"ABrokenTranscriptIsAUsageError", nullptr, "screen\n", 2, "", "line 1"},
+    {"ATranscriptForAnotherLocaleIsAUsageError", nullptr, "locale de_DE\nscreen VehicleSelect 0001000000000000\n",
+     2, "", "written for locale de_DE, the diagnosis runs in en_US"},
+    {"ATranscriptForTheRunnersLocaleRuns", "{}", "locale en_US\n", 0, "Transcript passed.", ""},
 };
 
 class ScriptMode : public EndToEnd, public ::testing::WithParamInterface<ScriptCase> {};
@@ -287,6 +293,25 @@ TEST_P(ScriptMode, RunsTheTranscriptAndPrintsIt) {
         EXPECT_TRUE(cli.Output().contains(QLatin1String("== ActiveSensor 0007000000000000")));
         EXPECT_TRUE(cli.Output().contains(QLatin1String("Transcript passed.")));
     }
+}
+
+// The locale a transcript must name is the one the preferences give, not en_US alone.
+TEST_F(EndToEnd, ATranscriptWithoutALocaleIsRefusedWhereThePreferencesGiveAnother) {
+    SetPreference(QString::fromLatin1(PreferenceKeys::kCurrentLanguageType), 25);  // Chinese
+    SetPreference(QString::fromLatin1(PreferenceKeys::kCurrentCountryType), 44);   // China
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("run.transcript"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("screen VehicleSelect 0001000000000000\n");
+    }
+    ASSERT_TRUE(cli.Start(app.Path(), QString(), {QStringLiteral("--script"), path}));
+    EXPECT_EQ(cli.WaitForExit(120000), 2) << cli.Output().right(3000).toStdString() << Errors();
+    EXPECT_TRUE(cli.Errors().contains(QLatin1String("written for locale en_US, the diagnosis runs in zh_CN")))
+        << Errors();
+    EXPECT_FALSE(cli.Output().contains(QLatin1String("== VehicleSelect"))) << cli.Output().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, ScriptMode, ::testing::ValuesIn(kScriptCases),

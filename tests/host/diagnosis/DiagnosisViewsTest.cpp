@@ -267,6 +267,9 @@ const ReplyCase kReplyCases[] = {
     {"ChoiceInFlatMode", ListScreen({Text(7, "Q5"), Text(8, "A4")}, false),
      [](DiagnosisWindowTest& t) { ChoiceLabelled(t.Dialog<BlockSelectView>(), "Q5")->click(); },
      Ack("BlockSelect", kListId, 4, 7, -1, -1, -1, "", "Hex", "Q5")},
+    {"ChoiceInFlatModeWithAnAmpersand", ListScreen({Text(3, "Rolls&Royce"), Text(4, "Audi")}, false),
+     [](DiagnosisWindowTest& t) { ChoiceLabelled(t.Dialog<BlockSelectView>(), "Rolls&&Royce")->click(); },
+     Ack("BlockSelect", kListId, 4, 3, -1, -1, -1, "", "Hex", "Rolls&Royce")},
     {"ChoiceInALetterRowWithAnAmpersand", ListScreen({Text(3, "Rolls&Royce"), Text(4, "Audi")}, true),
      [](DiagnosisWindowTest& t) { ChoiceLabelled(t.Dialog<BlockSelectView>(), "Rolls&&Royce")->click(); },
      Ack("BlockSelect", kListId, 4, 3, -1, -1, -1, "", "Hex", "Rolls&Royce")},
@@ -639,6 +642,25 @@ TEST_F(DiagnosisWindowTest, InputBoxOpensInTheStoredIdFormat) {
     ASSERT_NE(Dialog<InputBoxView>(), nullptr);
     EXPECT_FALSE(Dialog<InputBoxView>()->HexMode());
     EXPECT_TRUE(Dialog<InputBoxView>()->DecChoice()->isChecked());
+}
+
+TEST_F(DiagnosisWindowTest, TheSameInputBoxSentAgainKeepsOneSetOfButtons) {
+    Show(InputScreen(8));
+    auto* view = Dialog<InputBoxView>();
+    ASSERT_NE(view, nullptr);
+    Show(InputScreen(8));
+    EXPECT_EQ(Dialog<InputBoxView>(), view);
+    ASSERT_EQ(view->Buttons().size(), 1);
+    int shown = 0;
+    for (PushButton* button : view->findChildren<PushButton*>()) {
+        if (button->text() == QLatin1String("OK") && button->isVisibleTo(view)) ++shown;
+    }
+    EXPECT_EQ(shown, 1);
+    replies.clear();
+    QTest::keyClicks(view->Entry(), "1a2b3c4d");
+    view->Buttons().at(0)->click();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front(), Ack("InputBox", kInputId, 4, -1, -1, 500000001, -1, "1A2B3C4D"));
 }
 
 // ---- progress --------------------------------------------------------------
