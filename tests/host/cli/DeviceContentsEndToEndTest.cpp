@@ -257,8 +257,7 @@ TEST_P(ReadFault, EndsInAMessageAndTheNextDiagnosisWorks) {
 
     // The same runner reads again.
     if (c.unplugs) {
-        // The emulator's own "unplugged" line may come before the answer to plug.
-        if (!emulator.Plug()) ASSERT_FALSE(emulator.WaitForLine(QStringLiteral("ready ")).isEmpty());
+        ASSERT_TRUE(emulator.Plug());
         ASSERT_FALSE(cli.WaitForNextLine(QStringLiteral("-- device plugged in --")).isEmpty()) << Errors(cli);
     } else {
         cli.Type(QStringLiteral("Read results"));

@@ -60,6 +60,24 @@ QString EmulatorProcess::Command(const QString& line) {
     return NextLine(kLineTimeoutMs);
 }
 
+bool EmulatorProcess::Answer(const QString& line, const QString& prefix, QString* answer) {
+    process_.write((line + QLatin1Char('\n')).toUtf8());
+    process_.waitForBytesWritten(1000);
+    QDeadlineTimer deadline(kLineTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString next = NextLine(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
+        if (next.startsWith(prefix)) {
+            if (answer != nullptr) *answer = next;
+            return true;
+        }
+        if (next.startsWith(QLatin1String("error"))) return false;
+        if (next.isEmpty() && process_.state() == QProcess::NotRunning) break;
+    }
+    return false;
+}
+
 QJsonObject EmulatorProcess::Status() {
-    return QJsonDocument::fromJson(Command(QStringLiteral("status")).toUtf8()).object();
+    QString answer;
+    if (!Answer(QStringLiteral("status"), QStringLiteral("{"), &answer)) return QJsonObject();
+    return QJsonDocument::fromJson(answer.toUtf8()).object();
 }

@@ -25,12 +25,17 @@ public:
     QString Command(const QString& line);
     // The next output line starting with prefix, skipping others; empty after the time-out.
     QString WaitForLine(const QString& prefix, int timeoutMs = kLineTimeoutMs);
+    // The emulator's state. Its own lines ("restarting", "ready", "unplugged")
+    // may come before the answer; they are skipped, here and in Unplug and Plug.
     QJsonObject Status();
-    bool Unplug() { return Command(QStringLiteral("unplug")).startsWith(QStringLiteral("unplugged ")); }
-    bool Plug() { return Command(QStringLiteral("plug")).startsWith(QStringLiteral("ready ")); }
+    bool Unplug() { return Answer(QStringLiteral("unplug"), QStringLiteral("unplugged ")); }
+    bool Plug() { return Answer(QStringLiteral("plug"), QStringLiteral("ready ")); }
 
 private:
     QString NextLine(int timeoutMs);
+    // Writes the control line and reads up to the line starting with prefix
+    // (true) or an "error" line (false); false after the time-out.
+    bool Answer(const QString& line, const QString& prefix, QString* answer = nullptr);
 
     QTemporaryDir dir_;
     QProcess process_;

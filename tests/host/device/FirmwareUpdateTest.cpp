@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFutureWatcher>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -69,14 +68,9 @@ protected:
         return outcome;
     }
 
-    // The emulator's state; the "restarting" and "ready" lines of a restart may come first.
-    QJsonObject Status() {
-        emulator.Process().write("status\n");
-        return QJsonDocument::fromJson(emulator.WaitForLine(QStringLiteral("{")).toUtf8()).object();
-    }
-    QJsonObject Firmware() { return Status().value(QStringLiteral("firmware")).toObject(); }
-    int Packets() { return Status().value(QStringLiteral("packets")).toInt(); }
-    QString Running() { return Status().value(QStringLiteral("running")).toString(); }
+    QJsonObject Firmware() { return emulator.Status().value(QStringLiteral("firmware")).toObject(); }
+    int Packets() { return emulator.Status().value(QStringLiteral("packets")).toInt(); }
+    QString Running() { return emulator.Status().value(QStringLiteral("running")).toString(); }
 
     // What the device now holds, as the home window would ask for it.
     static QString DeviceFirmwareVersion() {
