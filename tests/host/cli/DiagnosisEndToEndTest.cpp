@@ -233,8 +233,8 @@ struct ScriptCase {
     const char* scenario;  // written beside the transcript; nullptr: none
     const char* steps;     // after kChooseAndPrepare (nullptr: the whole transcript)
     int exitCode;
-    const char* printed;   // on standard output
-    const char* reason;    // on standard error; "" for none
+    const char* printed;   // on standard output; "" for no screen at all
+    const char* reason;    // on standard error; "" for no error of the runner
 };
 
 const ScriptCase kScriptCases[] = {
@@ -285,8 +285,17 @@ TEST_P(ScriptMode, RunsTheTranscriptAndPrintsIt) {
     ASSERT_TRUE(cli.Start(app.Path(), QString(),
                           {QStringLiteral("--timeout"), QStringLiteral("3"), QStringLiteral("--script"), path}));
     EXPECT_EQ(cli.WaitForExit(120000), c.exitCode) << cli.Output().right(3000).toStdString() << Errors();
-    EXPECT_TRUE(cli.Output().contains(QString::fromUtf8(c.printed))) << cli.Output().right(3000).toStdString();
-    EXPECT_TRUE(cli.Errors().contains(QString::fromUtf8(c.reason))) << Errors();
+    if (*c.printed != '\0') {
+        EXPECT_TRUE(cli.Output().contains(QString::fromUtf8(c.printed))) << cli.Output().right(3000).toStdString();
+    } else {
+        // Refused before the diagnosis started: no screen.
+        EXPECT_FALSE(cli.Output().contains(QLatin1String("\n== "))) << cli.Output().right(3000).toStdString();
+    }
+    if (*c.reason != '\0') {
+        EXPECT_TRUE(cli.Errors().contains(QString::fromUtf8(c.reason))) << Errors();
+    } else {
+        EXPECT_FALSE(cli.Errors().contains(QLatin1String("qlm4800-cli: "))) << Errors();
+    }
     if (c.exitCode == 0) {
         // The transcript it ran, line by line, and the screens between.
         EXPECT_TRUE(cli.Output().contains(QLatin1String("| press item \"Make\"")));
