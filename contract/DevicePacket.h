@@ -20,6 +20,8 @@
 // build and read packets with this one description.
 #pragma once
 
+#include "ByteOrder.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -48,6 +50,37 @@ inline uint8_t Checksum(const uint8_t* bytes, std::size_t length) {
     unsigned sum = 0;
     for (std::size_t i = 0; i < length; ++i) sum += bytes[i];
     return static_cast<uint8_t>(sum);
+}
+
+// Which way a packet goes; only the magic tells them apart.
+enum class Direction { kRequest, kReply };
+
+// Writes the 9-byte head at packet: the magic of the direction, 0x01, 0x04,
+// index, command, group and the payload length.
+inline void WriteHead(uint8_t* packet, Direction direction, uint8_t index, uint8_t command, uint8_t group,
+                      uint16_t payloadLength) {
+    const bool request = direction == Direction::kRequest;
+    packet[0] = request ? kRequestMagic0 : kReplyMagic0;
+    packet[1] = request ? kRequestMagic1 : kReplyMagic1;
+    packet[2] = kHeadByte2;
+    packet[3] = kHeadByte3;
+    packet[kIndexOffset] = index;
+    packet[kCommandOffset] = command;
+    packet[kGroupOffset] = group;
+    byteorder::writeU16LE(packet + kLengthOffset, payloadLength);
+}
+
+// The payload length a head states; packet holds at least the head.
+inline uint16_t PayloadLength(const uint8_t* packet) {
+    return byteorder::readU16LE(packet + kLengthOffset);
+}
+
+// Whether the length bytes at packet are exactly one packet: the head's
+// payload length plus kOverhead is length, and the checksum holds. The magic
+// and bytes 2 and 3 are not looked at.
+inline bool IsWholePacket(const uint8_t* packet, std::size_t length) {
+    return length >= kOverhead && PayloadLength(packet) + kOverhead == length &&
+           Checksum(packet, length - 1) == packet[length - 1];
 }
 
 // Command groups (byte 6).

@@ -1,6 +1,7 @@
 // The JSON side of the UI message records: the parsed document and value that
 // UIRecords.h only names, and the few helpers every record is read and written
-// with. Private to contract/; nothing outside includes it.
+// with. Used by contract/ and by the vehicle module for its own JSON (menus,
+// texts, stored records); the host does not include it.
 //
 // Parsing runs RapidJSON's iterative parser: it keeps its nesting on the heap,
 // so a message nested a million levels deep is a syntax error or a plain

@@ -15,14 +15,7 @@ QByteArray PADCMD::BuildPacket(uint8_t group, uint8_t command, const QByteArray&
     const int length = qMin(payload.size(), 0xFFFF);
     QByteArray packet(length + static_cast<int>(dp::kOverhead), '\0');
     uint8_t* p = reinterpret_cast<uint8_t*>(packet.data());
-    p[0] = dp::kRequestMagic0;
-    p[1] = dp::kRequestMagic1;
-    p[2] = dp::kHeadByte2;
-    p[3] = dp::kHeadByte3;
-    p[dp::kIndexOffset] = packetIndex_++;
-    p[dp::kCommandOffset] = command;
-    p[dp::kGroupOffset] = group;
-    byteorder::writeU16LE(p + dp::kLengthOffset, static_cast<uint16_t>(length));
+    dp::WriteHead(p, dp::Direction::kRequest, packetIndex_++, command, group, static_cast<uint16_t>(length));
     std::copy(payload.constBegin(), payload.constBegin() + length, packet.begin() + dp::kPayloadOffset);
     p[packet.size() - 1] = dp::Checksum(p, static_cast<std::size_t>(packet.size() - 1));
     return packet;
@@ -53,8 +46,7 @@ QByteArray PADCMD::Receive(int timeoutMs) {
 
 QByteArray PADCMD::PayloadOf(const QByteArray& reply) {
     if (reply.size() < static_cast<int>(dp::kHeadLength)) return QByteArray();
-    const int length =
-        byteorder::readU16LE(reinterpret_cast<const uint8_t*>(reply.constData()) + dp::kLengthOffset);
+    const int length = dp::PayloadLength(reinterpret_cast<const uint8_t*>(reply.constData()));
     if (reply.size() < static_cast<int>(dp::kHeadLength) + length) return QByteArray();
     return reply.mid(static_cast<int>(dp::kPayloadOffset), length);
 }

@@ -2,7 +2,6 @@
 
 #include "ByteOrder.h"
 #include "HexText.h"
-#include "RequestHead.h"
 
 #include <cmath>
 #include <cstring>
@@ -154,22 +153,15 @@ uint8_t* PutPosition(uint8_t* out, double value) {
 
 }  // namespace
 
-const char* const ActivateManager::kLfKeys[5] = {"FrameInterval", "MinUnit", "ActivatArray", "Power",
-                                                 "LfMode"};
-const char* const ActivateManager::kRfKeys[26] = {
-    "SPI_Array",   "BauRate",        "CodeMode",  "Tolerance",   "SysHeadMode", "SyncHeader", "PreValue",
-    "PressOffset", "TempOffset",     "VotOffset", "PressFactor", "TempFactor",  "VotFactor",  "CheckMode",
-    "DataSigMode", "IdByteDataMode", "PressPos",  "TempPos",     "IDPos",       "CheckPos",   "DataLen",
-    "IDLen",       "PressLen",       "TempLen",   "CheckLen",    "VotPos",
-};
-
 uint8_t DeviceWheelCount(const std::string& wheels) {
     if (wheels == "5 wheel") return 5;
     if (wheels == "6 wheel") return 6;
     return 4;
 }
 
-bool ActivateManager::ApplyLfLine(const std::string& line, LfSettings& lf) {
+bool ActivateManager::ApplyLfLine(const std::string& line, LfSettings& lf, bool* known) {
+    if (known != nullptr) *known = true;
+    bool inGroupA = true;
     if (Has(line, "FrameInterval")) {
         lf.frameInterval = U32(ParseNumber(line));
     } else if (Has(line, "MinUnit")) {
@@ -178,16 +170,21 @@ bool ActivateManager::ApplyLfLine(const std::string& line, LfSettings& lf) {
         const std::size_t count = ParseDecimalList(line, lf.pattern.data(), lf.pattern.size());
         if (count > lf.pattern.size()) return false;
         lf.patternLength = count;
+    } else {
+        inGroupA = false;
     }
     if (Has(line, "Power")) {
         lf.power = U32(ParseNumber(line));
     } else if (Has(line, "LfMode")) {
         lf.lfMode = WholePart(ParseNumber(line));
+    } else if (!inGroupA && known != nullptr) {
+        *known = false;
     }
     return true;
 }
 
-bool ActivateManager::ApplyRfLine(const std::string& line, RfSettings& rf) {
+bool ActivateManager::ApplyRfLine(const std::string& line, RfSettings& rf, bool* known) {
+    if (known != nullptr) *known = true;
     if (Has(line, "SPI_Array")) {
         std::array<uint8_t, RfSettings::kSpiBytes> spi{};
         if (ParseHexList(line, spi.data(), spi.size()) > spi.size()) return false;
@@ -248,22 +245,24 @@ bool ActivateManager::ApplyRfLine(const std::string& line, RfSettings& rf) {
         rf.checkLen = Byte(ParseNumber(line));
     } else if (Has(line, "VotPos")) {
         rf.votPos = static_cast<uint8_t>(ParseHex16(line) >> 8);
+    } else if (known != nullptr) {
+        *known = false;
     }
     return true;
 }
 
 template <typename Settings>
-bool ActivateManager::ParseEntry(const TpmsEntry& entry, uint32_t fillerBytes, Settings& settings,
-                                 bool (*apply)(const std::string&, Settings&)) {
+bool ActivateManager::ParseEntry(const ReadTpmsFile& library, const TpmsEntry& entry, uint32_t fillerBytes,
+                                 Settings& settings, bool (*apply)(const std::string&, Settings&, bool*)) {
     if (entry.length == 0) return false;
     const uint64_t entryEnd = uint64_t{entry.offset} + entry.length;
     const uint32_t end = static_cast<uint32_t>(
         entryEnd < std::numeric_limits<uint32_t>::max() ? entryEnd : std::numeric_limits<uint32_t>::max());
     uint64_t p = entry.offset;
     while (p < end) {
-        const std::string line = ReadLine(static_cast<uint32_t>(p), end);
+        const std::string line = library.ReadLine(static_cast<uint32_t>(p), end);
         if (line.empty()) break;
-        if (!apply(line, settings)) return false;
+        if (!apply(line, settings, nullptr)) return false;
         p += line.size() + fillerBytes;
     }
     return true;
@@ -273,13 +272,21 @@ bool ActivateManager::LoadConfig(const std::string& libraryPath, const std::stri
                                  const std::string& rfRecv, const VehicleRecord& vehicle) {
     Reset();
     if (libraryPath.empty() || lfSend.empty() || rfRecv.empty()) return false;
-    vehicle_ = vehicle;
     if (!LoadFile(libraryPath)) return false;
-    const TpmsEntry lfEntry = FindEntry(kLfFamily + lfSend);
-    const TpmsEntry rfEntry = FindEntry(kRfFamily + rfRecv);
-    const bool parsed = ParseEntry(lfEntry, kLfFillerBytes, lf_, &ActivateManager::ApplyLfLine) &&
-                        ParseEntry(rfEntry, kRfFillerBytes, rf_, &ActivateManager::ApplyRfLine);
+    const bool loaded = LoadConfig(*this, lfSend, rfRecv, vehicle);
     ReleaseFile();
+    return loaded;
+}
+
+bool ActivateManager::LoadConfig(const ReadTpmsFile& library, const std::string& lfSend,
+                                 const std::string& rfRecv, const VehicleRecord& vehicle) {
+    Reset();
+    if (lfSend.empty() || rfRecv.empty()) return false;
+    vehicle_ = vehicle;
+    const TpmsEntry lfEntry = library.FindEntry(kLfFamily + lfSend);
+    const TpmsEntry rfEntry = library.FindEntry(kRfFamily + rfRecv);
+    const bool parsed = ParseEntry(library, lfEntry, kLfFillerBytes, lf_, &ActivateManager::ApplyLfLine) &&
+                        ParseEntry(library, rfEntry, kRfFillerBytes, rf_, &ActivateManager::ApplyRfLine);
     if (!parsed) {
         Reset();
         return false;
@@ -310,8 +317,9 @@ void ActivateManager::BuildLfRecord(uint16_t number) {
     using namespace byteorder;
     lfRecord_.fill(0);
     const std::size_t n = lf_.patternLength;
-    requesthead::Write(lfRecord_.data(), devicepacket::kFirstPacketIndex, devicepacket::kLfConfig,
-                       static_cast<uint16_t>(n + kLfFixedPayload));
+    devicepacket::WriteHead(lfRecord_.data(), devicepacket::Direction::kRequest,
+                            devicepacket::kFirstPacketIndex, devicepacket::kLfConfig,
+                            devicepacket::kGroupDiagnosis, static_cast<uint16_t>(n + kLfFixedPayload));
     uint8_t* p = lfRecord_.data() + devicepacket::kPayloadOffset;
     writeU16BE(p, number);
     writeU16BE(p + 2, static_cast<uint16_t>(lf_.frameInterval));
@@ -326,8 +334,9 @@ void ActivateManager::BuildRfRecord(uint16_t number) {
     using namespace byteorder;
     rfRecord_.fill(0);
     const std::size_t s = rf_.syncHeader.size();
-    requesthead::Write(rfRecord_.data(), devicepacket::kFirstPacketIndex, devicepacket::kRfConfig,
-                       static_cast<uint16_t>(s + kRfFixedPayload));
+    devicepacket::WriteHead(rfRecord_.data(), devicepacket::Direction::kRequest,
+                            devicepacket::kFirstPacketIndex, devicepacket::kRfConfig,
+                            devicepacket::kGroupDiagnosis, static_cast<uint16_t>(s + kRfFixedPayload));
     uint8_t* p = rfRecord_.data() + devicepacket::kPayloadOffset;
     writeU16BE(p, number);
     std::memcpy(p + 2, rf_.spi.data(), rf_.spi.size());

@@ -151,6 +151,10 @@ public:
     // an entry is missing, or an entry is damaged.
     bool LoadConfig(const std::string& libraryPath, const std::string& lfSend, const std::string& rfRecv,
                     const VehicleRecord& vehicle);
+    // The same from a library already loaded (ReadTpmsFile::LoadFile), which
+    // stays loaded; a library that is not loaded holds no entry.
+    bool LoadConfig(const ReadTpmsFile& library, const std::string& lfSend, const std::string& rfRecv,
+                    const VehicleRecord& vehicle);
     bool IsLoaded() const { return loaded_; }
     // Clears the settings, both records and the loaded flag.
     void Reset();
@@ -162,20 +166,17 @@ public:
     const LfSettings& Lf() const { return lf_; }
     const RfSettings& Rf() const { return rf_; }
 
-    // The keys of the two entry kinds, in the order a line is tested for them.
-    static const char* const kLfKeys[5];
-    static const char* const kRfKeys[26];
-
     // One line of an entry applied to the settings; false when it lists more
-    // bytes than the setting holds.
-    static bool ApplyLfLine(const std::string& line, LfSettings& lf);
-    static bool ApplyRfLine(const std::string& line, RfSettings& rf);
+    // bytes than the setting holds. known, when given, is set to whether the
+    // line names a key at all (a line that names none changes nothing).
+    static bool ApplyLfLine(const std::string& line, LfSettings& lf, bool* known = nullptr);
+    static bool ApplyRfLine(const std::string& line, RfSettings& rf, bool* known = nullptr);
 
 private:
     // Reads the lines of an entry into the settings; false when the entry is empty or damaged.
     template <typename Settings>
-    bool ParseEntry(const TpmsEntry& entry, uint32_t fillerBytes, Settings& settings,
-                    bool (*apply)(const std::string&, Settings&));
+    static bool ParseEntry(const ReadTpmsFile& library, const TpmsEntry& entry, uint32_t fillerBytes,
+                           Settings& settings, bool (*apply)(const std::string&, Settings&, bool*));
     void BuildLfRecord(uint16_t number);
     void BuildRfRecord(uint16_t number);
 

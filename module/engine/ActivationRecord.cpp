@@ -1,40 +1,24 @@
 #include "ActivationRecord.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "JsonCodec.h"
+#include "ScreenIds.h"
 
 namespace {
 
-// Text numbers of the wheel names, by position.
-constexpr int kWheelNameTextIds[kWheelPositions] = {700010002, 700010003, 700010004, 700010005,
-                                                    700010008, 700010006, 700010007};
-
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void Put(Writer& writer, const char* key, int value) {
-    writer.Key(key);
-    writer.Int(value);
-}
-
-void Put(Writer& writer, const char* key, const std::string& value) {
-    writer.Key(key);
-    writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
-}
-
-void Take(const rapidjson::Value& object, const char* key, int& value) {
-    const auto member = object.FindMember(key);
-    if (member != object.MemberEnd() && member->value.IsInt()) value = member->value.GetInt();
-}
-
-void Take(const rapidjson::Value& object, const char* key, std::string& value) {
-    const auto member = object.FindMember(key);
-    if (member != object.MemberEnd() && member->value.IsString()) {
-        value.assign(member->value.GetString(), member->value.GetStringLength());
-    }
-}
+// Text numbers of the wheel names, by position; they are the wheel rows' ids too.
+constexpr int kWheelNameTextIds[kWheelPositions] = {
+    element::kWheelLeftFront,    element::kWheelRightFront, element::kWheelRightRear,
+    element::kWheelLeftRear,     element::kWheelSpare,      element::kWheelRightRearOuter,
+    element::kWheelLeftRearOuter};
 
 }  // namespace
+
+int WheelOfNameTextId(int textId) {
+    for (std::size_t i = 0; i < kWheelPositions; ++i) {
+        if (kWheelNameTextIds[i] == textId) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 WheelTable InitialWheelTable() {
     WheelTable wheels;
@@ -46,6 +30,7 @@ WheelTable InitialWheelTable() {
 }
 
 std::string WriteActivationRecord(const WheelTable& wheels, bool activated) {
+    using namespace jsoncodec;
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
@@ -55,18 +40,18 @@ std::string WriteActivationRecord(const WheelTable& wheels, bool activated) {
     writer.StartArray();
     for (const WheelRecord& wheel : wheels) {
         writer.StartObject();
-        Put(writer, "Id", wheel.nameTextId);
-        Put(writer, "ProgramId_Manual", wheel.manualId);
-        Put(writer, "ProgramId_Clone", wheel.cloneId);
-        Put(writer, "ActivateId", wheel.sensorId);
-        Put(writer, "ActivateRes", wheel.state);
-        Put(writer, "SensorPress", wheel.pressure);
-        Put(writer, "SensorTemperature", wheel.temperature);
-        Put(writer, "Battery", wheel.battery);
-        Put(writer, "SensorFreq", wheel.frequency);
-        Put(writer, "Pos", wheel.position);
-        Put(writer, "PressureType", wheel.pressureType);
-        Put(writer, "BatteryType", wheel.batteryType);
+        writeInt(writer, "Id", wheel.nameTextId);
+        writeString(writer, "ProgramId_Manual", wheel.manualId);
+        writeString(writer, "ProgramId_Clone", wheel.cloneId);
+        writeString(writer, "ActivateId", wheel.sensorId);
+        writeInt(writer, "ActivateRes", wheel.state);
+        writeString(writer, "SensorPress", wheel.pressure);
+        writeString(writer, "SensorTemperature", wheel.temperature);
+        writeString(writer, "Battery", wheel.battery);
+        writeString(writer, "SensorFreq", wheel.frequency);
+        writeInt(writer, "Pos", wheel.position);
+        writeInt(writer, "PressureType", wheel.pressureType);
+        writeInt(writer, "BatteryType", wheel.batteryType);
         writer.EndObject();
     }
     writer.EndArray();
@@ -75,40 +60,38 @@ std::string WriteActivationRecord(const WheelTable& wheels, bool activated) {
 }
 
 bool ReadActivationRecord(const std::string& text, WheelTable& wheels, bool& activated) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
-    const auto flag = document.FindMember("Activated");
-    const auto results = document.FindMember("ActivateResult");
-    if (flag == document.MemberEnd() || results == document.MemberEnd() || !results->value.IsArray()) {
-        return false;
-    }
-    if (flag->value.IsBool() && flag->value.GetBool()) activated = true;
+    using namespace jsoncodec;
+    JsonDocument parsed;
+    if (!parse(text, parsed) || !parsed.document.IsObject()) return false;
+    const Value* flag = findMember(parsed.document, "Activated");
+    const Value* results = findMember(parsed.document, "ActivateResult");
+    if (flag == nullptr || results == nullptr || !results->IsArray()) return false;
+    if (flag->IsBool() && flag->GetBool()) activated = true;
 
-    for (const rapidjson::Value& element : results->value.GetArray()) {
+    for (const Value& element : results->GetArray()) {
         if (!element.IsObject()) continue;
-        const auto pos = element.FindMember("Pos");
-        if (pos == element.MemberEnd() || !pos->value.IsInt()) continue;
-        const int position = pos->value.GetInt();
+        const Value* pos = findMember(element, "Pos");
+        if (pos == nullptr || !pos->IsInt()) continue;
+        const int position = pos->GetInt();
         if (position < 0 || position >= static_cast<int>(kWheelPositions)) continue;
 
         WheelRecord& wheel = wheels[static_cast<std::size_t>(position)];
-        Take(element, "Id", wheel.nameTextId);
-        Take(element, "ProgramId_Manual", wheel.manualId);
-        Take(element, "ProgramId_Clone", wheel.cloneId);
-        Take(element, "ActivateId", wheel.sensorId);
-        const auto state = element.FindMember("ActivateRes");
-        if (state != element.MemberEnd() && state->value.IsInt()) {
-            const int value = state->value.GetInt();
+        readInt(element, "Id", wheel.nameTextId);
+        readString(element, "ProgramId_Manual", wheel.manualId);
+        readString(element, "ProgramId_Clone", wheel.cloneId);
+        readString(element, "ActivateId", wheel.sensorId);
+        const Value* state = findMember(element, "ActivateRes");
+        if (state != nullptr && state->IsInt()) {
+            const int value = state->GetInt();
             wheel.state = value >= 1 && value <= 3 ? value : kWheelNone;
         }
-        Take(element, "SensorPress", wheel.pressure);
-        Take(element, "SensorTemperature", wheel.temperature);
-        Take(element, "Battery", wheel.battery);
-        Take(element, "SensorFreq", wheel.frequency);
+        readString(element, "SensorPress", wheel.pressure);
+        readString(element, "SensorTemperature", wheel.temperature);
+        readString(element, "Battery", wheel.battery);
+        readString(element, "SensorFreq", wheel.frequency);
         wheel.position = position;
-        Take(element, "PressureType", wheel.pressureType);
-        Take(element, "BatteryType", wheel.batteryType);
+        readInt(element, "PressureType", wheel.pressureType);
+        readInt(element, "BatteryType", wheel.batteryType);
     }
     return true;
 }

@@ -54,6 +54,10 @@ enum WheelState : int { kWheelNone = 0, kWheelRead = 1 };
 // Position i with the text number of its name, state 0, both types 0 and empty texts.
 WheelTable InitialWheelTable();
 
+// The position whose name has this text number, which is also the id of the
+// wheel's row on the screens; -1 for any other number.
+int WheelOfNameTextId(int textId);
+
 std::string WriteActivationRecord(const WheelTable& wheels, bool activated);
 
 // Refills wheels from a stored record; false (wheels untouched) for any other

@@ -3,7 +3,6 @@
 #include "ActivateManager.h"
 #include "ByteOrder.h"
 #include "HexText.h"
-#include "RequestHead.h"
 #include "Scramble.h"
 #include "VehicleInterfaces.h"
 
@@ -57,6 +56,14 @@ constexpr unsigned kHighestPressure = 400;
 // Pressures outside this range are not believed and shown as 1.
 constexpr unsigned kSmallestShownPressure = 10;
 constexpr unsigned kLargestShownPressure = 999;
+
+// Every request the module builds, with its checksum, fits the send buffer.
+constexpr std::size_t kLongestRequest =
+    std::max({ActivateManager::kLfRecordSize, ActivateManager::kRfRecordSize,
+              kHeadLength + kChunkHeader + CommunicationManager::kChunkBytes, kHeadLength + kOperationPayload,
+              kHeadLength + kReadSensorsPayload, kHeadLength + 4 * kWheelPositions}) +
+    1;
+static_assert(kLongestRequest <= CommunicationManager::kSendBufferSize, "a request outgrows the send buffer");
 
 void ScramblePayload(uint8_t* payload, std::size_t length) {
     for (std::size_t j = 0; j < length; ++j) payload[j] = scramble::ScrambleLinkByte(payload[j], j);
@@ -113,7 +120,8 @@ void CommunicationManager::InitWheels() {
 std::size_t CommunicationManager::FinishPacket(uint8_t index, uint8_t command, std::size_t payloadLength,
                                                bool scrambled) {
     uint8_t* packet = sendBuffer_.data();
-    requesthead::Write(packet, index, command, static_cast<uint16_t>(payloadLength));
+    WriteHead(packet, Direction::kRequest, index, command, kGroupDiagnosis,
+              static_cast<uint16_t>(payloadLength));
     if (scrambled) ScramblePayload(packet + kPayloadOffset, payloadLength);
     const std::size_t checksumAt = kHeadLength + payloadLength;
     packet[checksumAt] = Checksum(packet, checksumAt);
@@ -123,9 +131,7 @@ std::size_t CommunicationManager::FinishPacket(uint8_t index, uint8_t command, s
 bool CommunicationManager::ReplyIntact(int32_t length) const {
     if (length < static_cast<int32_t>(kOverhead) || length > static_cast<int32_t>(kReplyBufferSize))
         return false;
-    const std::size_t size = static_cast<std::size_t>(length);
-    const uint8_t* reply = replyBuffer_.data();
-    return ReplyPayloadLength() + kOverhead == size && Checksum(reply, size - 1) == reply[size - 1];
+    return IsWholePacket(replyBuffer_.data(), static_cast<std::size_t>(length));
 }
 
 bool CommunicationManager::ReplyEchoes(uint8_t command) const {
@@ -133,7 +139,7 @@ bool CommunicationManager::ReplyEchoes(uint8_t command) const {
 }
 
 std::size_t CommunicationManager::ReplyPayloadLength() const {
-    return byteorder::readU16LE(replyBuffer_.data() + kLengthOffset);
+    return PayloadLength(replyBuffer_.data());
 }
 
 bool CommunicationManager::Exchange(std::size_t packetLength, int32_t timeoutMs, bool acknowledged) {
@@ -187,7 +193,7 @@ int CommunicationManager::UploadNext() {
 
 int CommunicationManager::SendRecord(const uint8_t* record, std::size_t capacity) {
     if (record == nullptr) return kNotReady;
-    const std::size_t payloadLength = requesthead::PayloadLength(record);
+    const std::size_t payloadLength = PayloadLength(record);
     if (kHeadLength + payloadLength > capacity) return kNotReady;
     std::memcpy(sendBuffer_.data(), record, kHeadLength + payloadLength);
     const std::size_t length =

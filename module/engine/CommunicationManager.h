@@ -49,6 +49,7 @@
 // Sensor IDs are shown as upper-case hexadecimal, zero-padded to "IDLen" digits.
 #pragma once
 
+#include "ActivateManager.h"
 #include "ActivationRecord.h"
 #include "ProgramManager.h"
 #include "VehicleRecord.h"
@@ -78,7 +79,10 @@ public:
     // Operation modes of sensorOperation.
     enum Mode : int { kModeCreate = 0, kModeGivenId = 1, kModeGivenIdAlt = 2 };
 
-    static constexpr std::size_t kSendBufferSize = 8715;
+    // Room for the longest request with its checksum: the LF trigger record
+    // with the longest pattern. Every other request is shorter (checked where
+    // they are built).
+    static constexpr std::size_t kSendBufferSize = ActivateManager::kLfRecordSize + 1;
     static constexpr std::size_t kReplyBufferSize = 256;
     static constexpr std::size_t kChunkBytes = 2048;
     static constexpr std::size_t kMaxIds = 16;

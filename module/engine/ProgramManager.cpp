@@ -2,35 +2,43 @@
 
 #include "ByteOrder.h"
 #include "HexText.h"
-#include "RequestHead.h"
 
 #include <algorithm>
 
+static_assert(ProgramRecord::kDataCapacity >= ProgramRecord::kMaxImageBytes + ProgramRecord::kInfoBytes,
+              "the program record holds the largest image and its information block");
+
 bool ProgramManager::LoadImage(const std::string& libraryPath, const VehicleRecord& vehicle) {
     Reset();
-    if (!LoadFile(libraryPath)) return false;
-    const TpmsEntry entry = FindEntry(kImageFamily + vehicle.Firmware);
+    if (vehicle.Firmware.empty() || !LoadFile(libraryPath)) return false;
+    const bool loaded = LoadImage(*this, vehicle);
+    ReleaseFile();
+    return loaded;
+}
+
+bool ProgramManager::LoadImage(const ReadTpmsFile& library, const VehicleRecord& vehicle) {
+    Reset();
+    if (vehicle.Firmware.empty()) return false;
+    const TpmsEntry entry = library.FindEntry(kImageFamily + vehicle.Firmware);
     std::vector<uint8_t> length;
-    if (entry.length >= kFrameBytes) length = ReadBytes(entry.offset + kLengthOffset, 2);
+    if (entry.length >= kFrameBytes) length = library.ReadBytes(entry.offset + kLengthOffset, 2);
     const uint16_t n = length.size() == 2 ? byteorder::readU16BE(length.data()) : 0;
     if (n != 0 && n <= ProgramRecord::kMaxImageBytes) {
-        image_ = ReadBytes(entry.offset, n);
-        imageInfo_ = ReadBytes(entry.offset + kInfoOffset, ProgramRecord::kInfoBytes);
+        image_ = library.ReadBytes(entry.offset, n);
+        imageInfo_ = library.ReadBytes(entry.offset + kInfoOffset, ProgramRecord::kInfoBytes);
     }
-    ReleaseFile();
-    if (vehicle.Firmware.empty() || image_.size() != n || n == 0 ||
-        imageInfo_.size() != ProgramRecord::kInfoBytes) {
+    if (image_.size() != n || n == 0 || imageInfo_.size() != ProgramRecord::kInfoBytes) {
         Reset();
         return false;
     }
 
-    requesthead::Write(programRecord_.head.data(), devicepacket::kFirstPacketIndex,
-                       devicepacket::kProgramData, 0);
+    devicepacket::WriteHead(programRecord_.head.data(), devicepacket::Direction::kRequest,
+                            devicepacket::kFirstPacketIndex, devicepacket::kProgramData,
+                            devicepacket::kGroupDiagnosis, 0);
     programRecord_.totalLength = static_cast<uint16_t>(n + ProgramRecord::kInfoBytes);
     programRecord_.firmwareNumber = static_cast<uint16_t>(hextext::ReadHex(vehicle.Firmware));
     std::copy(image_.begin(), image_.end(), programRecord_.data.begin());
     std::copy(imageInfo_.begin(), imageInfo_.end(), programRecord_.data.begin() + n);
-    vehicle_ = vehicle;
     loaded_ = true;
     return true;
 }

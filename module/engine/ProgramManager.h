@@ -47,9 +47,10 @@ struct ProgramRecord {
 class ProgramManager : public ReadTpmsFile {
 public:
     static constexpr const char* kImageFamily = "TpmsBin\\FXTH87\\";
-    // Offsets in the image entry.
-    static constexpr uint32_t kInfoOffset = 5600;
-    static constexpr uint32_t kLengthOffset = 5632;
+    // Offsets in the image entry: the information block follows the room for
+    // the largest image, the length follows the information block.
+    static constexpr uint32_t kInfoOffset = ProgramRecord::kMaxImageBytes;
+    static constexpr uint32_t kLengthOffset = kInfoOffset + ProgramRecord::kInfoBytes;
     static constexpr uint32_t kFrameBytes = kLengthOffset + 2;
 
     ProgramManager() = default;
@@ -59,6 +60,9 @@ public:
     // program record; false (and nothing loaded) when the library, the entry
     // or the value is missing, or the entry is damaged.
     bool LoadImage(const std::string& libraryPath, const VehicleRecord& vehicle);
+    // The same from a library already loaded (ReadTpmsFile::LoadFile), which
+    // stays loaded; a library that is not loaded holds no entry.
+    bool LoadImage(const ReadTpmsFile& library, const VehicleRecord& vehicle);
     bool IsLoaded() const { return loaded_; }
     // Clears the image, the information block, the program record and the loaded flag.
     void Reset();
@@ -73,6 +77,5 @@ private:
     std::vector<uint8_t> image_;
     std::vector<uint8_t> imageInfo_;
     ProgramRecord programRecord_;
-    VehicleRecord vehicle_;
     bool loaded_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ReadTpmsFile.h"
 
 #include "ByteOrder.h"
+#include "HexText.h"
 #include "Scramble.h"
 
 #include <cstdint>
@@ -39,14 +40,12 @@ bool IsDigit(char c) {
 }
 
 bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return hextext::DigitValue(c) < 16;
 }
 
+// The digit's value; a character that is not a hexadecimal digit counts as 0.
 unsigned HexValue(char c) {
-    if (IsDigit(c)) return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    return 0;
+    return IsHexDigit(c) ? hextext::DigitValue(c) : 0;
 }
 
 bool IsNumberChar(char c) {

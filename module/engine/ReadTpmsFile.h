@@ -41,8 +41,9 @@
 //
 // The whole raw file is held in one buffer shared by every reader in the
 // process (ActivateManager and ProgramManager derive from this class). Each
-// user loads, reads and releases within one call on the module's thread, so
-// the buffer is never locked.
+// user loads, reads and releases within one call on the module's thread (a
+// preparation reads the settings and the image from one load), so the buffer
+// is never locked.
 #pragma once
 
 #include <cstddef>

@@ -138,6 +138,14 @@ void QLMDisplay::ShowOeActivationResults() {
     SendActivation(true, true);
 }
 
+void QLMDisplay::ShowActivationOfMode(bool results) {
+    if (flow_.flowMode == flow::kActivation) {
+        SendActivation(false, results);
+    } else if (flow_.flowMode == flow::kOeActivation) {
+        SendActivation(true, results);
+    }
+}
+
 bool QLMDisplay::EngineReady() const {
     return activate_ && activate_->IsLoaded() && program_ && program_->IsLoaded() && communication_ &&
            communication_->IsConfigured();
@@ -155,11 +163,7 @@ void QLMDisplay::ReadAndShow() {
         return;
     }
     SaveResults();
-    if (flow_.flowMode == flow::kActivation) {
-        ShowActivationResults();
-    } else if (flow_.flowMode == flow::kOeActivation) {
-        ShowOeActivationResults();
-    }
+    ShowActivationOfMode(true);
 }
 
 void QLMDisplay::SaveResults() {
@@ -179,11 +183,7 @@ void QLMDisplay::OnActivationReply(const UIACKData& reply) {
         if (!flow_.deviceConnected || flow_.flowMode == flow::kVehicleSelection || !EngineReady()) return;
         communication_->ReadSensors();
         SaveResults();
-        if (flow_.flowMode == flow::kActivation) {
-            ShowActivationResults();
-        } else if (flow_.flowMode == flow::kOeActivation) {
-            ShowOeActivationResults();
-        }
+        ShowActivationOfMode(true);
         return;
     }
     switch (reply.BottomButtons) {

@@ -1,5 +1,6 @@
 #include "LearnManager.h"
 
+#include "JsonCodec.h"
 #include "ScrambledJson.h"
 
 #include <cstring>
@@ -52,16 +53,15 @@ std::string LearnManager::Lookup(const char* prefix, const std::string& textId) 
     if (textId.empty() || !texts_.IsArray()) return {};
     const std::string wanted = prefix + textId;
     for (const rapidjson::Value& entry : texts_.GetArray()) {
-        if (!entry.IsObject()) continue;
-        const auto id = entry.FindMember("id");
-        if (id == entry.MemberEnd() || !id->value.IsString()) continue;
-        if (id->value.GetStringLength() != wanted.size() ||
-            std::memcmp(id->value.GetString(), wanted.data(), wanted.size()) != 0) {
+        const rapidjson::Value* id = jsoncodec::findMember(entry, "id");
+        if (id == nullptr || !id->IsString()) continue;
+        if (id->GetStringLength() != wanted.size() ||
+            std::memcmp(id->GetString(), wanted.data(), wanted.size()) != 0) {
             continue;
         }
-        const auto text = entry.FindMember("text");
-        if (text == entry.MemberEnd() || !text->value.IsString()) continue;
-        return std::string(text->value.GetString(), text->value.GetStringLength());
+        const rapidjson::Value* text = jsoncodec::findMember(entry, "text");
+        if (text == nullptr || !text->IsString()) continue;
+        return jsoncodec::toString(*text);
     }
     return {};
 }

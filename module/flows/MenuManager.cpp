@@ -1,5 +1,6 @@
 #include "MenuManager.h"
 
+#include "JsonCodec.h"
 #include "ScrambledJson.h"
 #include "SelectionState.h"
 
@@ -9,29 +10,26 @@ using rapidjson::Value;
 
 MenuManager* g_instance = nullptr;
 
+using jsoncodec::findMember;
+using jsoncodec::toString;
+
 bool IdOf(const Value& node, int& id) {
-    if (!node.IsObject()) return false;
-    const auto member = node.FindMember("id");
-    if (member == node.MemberEnd() || !member->value.IsInt()) return false;
-    id = member->value.GetInt();
+    const Value* member = findMember(node, "id");
+    if (member == nullptr || !member->IsInt()) return false;
+    id = member->GetInt();
     return true;
 }
 
 const Value* TextOf(const Value& node) {
-    const auto member = node.FindMember("text");
-    if (member == node.MemberEnd() || !member->value.IsString()) return nullptr;
-    return &member->value;
-}
-
-std::string ToString(const Value& text) {
-    return std::string(text.GetString(), text.GetStringLength());
+    const Value* member = findMember(node, "text");
+    return member != nullptr && member->IsString() ? member : nullptr;
 }
 
 const Value* ChildrenOf(const Value& node, bool wantArray) {
-    const auto member = node.FindMember("children");
-    if (member == node.MemberEnd()) return nullptr;
-    const bool fits = wantArray ? member->value.IsArray() : member->value.IsObject();
-    return fits ? &member->value : nullptr;
+    const Value* member = findMember(node, "children");
+    if (member == nullptr) return nullptr;
+    const bool fits = wantArray ? member->IsArray() : member->IsObject();
+    return fits ? member : nullptr;
 }
 
 // A node that can be listed: an object with an integer id and a string text.
@@ -41,7 +39,7 @@ bool AsEntry(const Value& node, MenuEntry& entry) {
     const Value* text = TextOf(node);
     if (text == nullptr) return false;
     entry.id = id;
-    entry.text = ToString(*text);
+    entry.text = toString(*text);
     return true;
 }
 

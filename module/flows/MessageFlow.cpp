@@ -155,20 +155,14 @@ void QLMDisplay::OnErrorBoxReply(const UIACKData& reply) {
             case element::kBoxNotConnectedBack:
                 if (mode == flow::kVehicleSelection) {
                     ReturnToVehicleSelect();
-                } else if (mode == flow::kActivation) {
-                    ShowActivationGuide();
                 } else if (flow::IsMakeTreeProgramming(mode) || flow::IsOeProgramming(mode)) {
                     BackToProgramming();
-                } else if (mode == flow::kOeActivation) {
-                    ShowOeActivationGuide();
+                } else {
+                    ShowActivationOfMode(false);
                 }
                 break;
             case element::kBoxReadFailedBack:
-                if (mode == flow::kActivation) {
-                    ShowActivationGuide();
-                } else if (mode == flow::kOeActivation) {
-                    ShowOeActivationGuide();
-                }
+                ShowActivationOfMode(false);
                 break;
             case element::kBoxPreparationFailedBack:
             case element::kBoxNotSupportedBack:

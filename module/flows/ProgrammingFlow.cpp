@@ -48,29 +48,6 @@ constexpr ProgrammingIds kOeProgramming{
 
 constexpr const char* kSubButtonTexts[3] = {"00AE", "00B0", "00AF"};
 
-// The wheel a programming reply's "Buttons" names (the row ids are the wheel
-// name numbers); -1 for anything else.
-int WheelOfRow(int rowId) {
-    switch (rowId) {
-        case element::kWheelLeftFront:
-            return 0;
-        case element::kWheelRightFront:
-            return 1;
-        case element::kWheelRightRear:
-            return 2;
-        case element::kWheelLeftRear:
-            return 3;
-        case element::kWheelSpare:
-            return 4;
-        case element::kWheelRightRearOuter:
-            return 5;
-        case element::kWheelLeftRearOuter:
-            return 6;
-        default:
-            return -1;
-    }
-}
-
 bool IsHex(const std::string& format) {
     return format == "Hex";
 }
@@ -202,7 +179,8 @@ void QLMDisplay::OnAnyProgrammingReply(const UIACKData& reply, bool oe) {
         return;
     }
 
-    const int wheel = WheelOfRow(reply.Buttons);
+    // The row ids are the wheel name numbers.
+    const int wheel = WheelOfNameTextId(reply.Buttons);
     if (wheel != -1) flow_.selectedRow = wheel;
 
     if (reply.BottomButtons == ids.back) {

@@ -66,6 +66,10 @@ QLMDisplay::QLMDisplay(const StartupInfo& startup, IDevice* device, IDisplay* di
     screenHeight_ = size.height;
     displayScale_ = DisplayScaleFor(screenWidth_, screenHeight_);
 
+    for (const SalesArea& area : kSalesAreas) {
+        if (RegionFilesExist(startup_.vehicleRoot, area.region)) offeredAreas_.push_back(area.code);
+    }
+
     const std::string& root = startup_.vehicleRoot;
     const std::string& locale = startup_.locale;
     if (root.empty() || locale.empty()) return;
@@ -77,13 +81,11 @@ QLMDisplay::QLMDisplay(const StartupInfo& startup, IDevice* device, IDisplay* di
             break;
         }
     }
-    for (const SalesArea& area : kSalesAreas) {
-        if (!RegionFilesExist(root, area.region)) continue;
-        Selection().currentSalesArea = area.code;
-        const MenuPaths paths = MenuPathsFor(root, area.code, locale);
+    if (!offeredAreas_.empty()) {
+        Selection().currentSalesArea = offeredAreas_.front();
+        const MenuPaths paths = MenuPathsFor(root, offeredAreas_.front(), locale);
         makeTreeMenuPath_ = paths.makeTree;
         oeTreeMenuPath_ = paths.oeTree;
-        break;
     }
 }
 
@@ -105,29 +107,20 @@ void QLMDisplay::Send(const std::string& message) {
     if (display_ != nullptr) display_->UpdateData(message);
 }
 
+// Destroying a singleton frees its table; the engine objects send nothing to
+// the device when they go.
 void QLMDisplay::Shutdown() {
     if (learn_ != nullptr) {
-        learn_->Unload();
         LearnManager::Destroy();
         learn_ = nullptr;
     }
     if (menus_ != nullptr) {
-        menus_->Unload();
         MenuManager::Destroy();
         menus_ = nullptr;
     }
-    if (activate_) {
-        activate_->Reset();
-        activate_.reset();
-    }
-    if (program_) {
-        program_->Reset();
-        program_.reset();
-    }
-    if (communication_) {
-        communication_->Reset();
-        communication_.reset();
-    }
+    activate_.reset();
+    program_.reset();
+    communication_.reset();
 }
 
 void QLMDisplay::StartDiagnosis() {

@@ -58,7 +58,7 @@ public:
     bool LoadResources();
     // Every screen leaves the module here.
     void Send(const std::string& message);
-    // Frees the tables, the singletons and the engine, in that order.
+    // Frees the singletons with their tables, then the engine.
     void Shutdown();
 
     void StartDiagnosis();
@@ -134,6 +134,9 @@ public:
     void ShowActivationResults();
     void ShowOeActivationGuide();
     void ShowOeActivationResults();
+    // The activation screen of the current flow mode, make tree (kActivation) or
+    // OE (kOeActivation), as guide or results; nothing in any other mode.
+    void ShowActivationOfMode(bool results);
     // Reads the device's wheel table and shows it; a box when the device is away or has nothing.
     void ReadAndShow();
     // Stores the wheel table under the vehicle key in the host.
@@ -213,6 +216,9 @@ private:
     SupportVehicleModel supportList_;
     // The vehicles of the OE part, as its confirm found them; the rows of the supported-vehicle list.
     MenuList partVehicles_;
+    // The codes of the sales areas whose four menu files exist, in kSalesAreas
+    // order, as found when the object was built; the first is the start area.
+    std::vector<int> offeredAreas_;
 
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -16,10 +16,7 @@ void Guarded(Step&& step) noexcept {
 }  // namespace
 
 Vehicle::Vehicle(const StartupInfo& startup, IDevice* device, IDisplay* display)
-    : startup_(startup),
-      device_(device),
-      display_(display),
-      qlmDisplay_(std::make_unique<QLMDisplay>(startup_, device_, display_)) {}
+    : qlmDisplay_(std::make_unique<QLMDisplay>(startup, device, display)) {}
 
 Vehicle::~Vehicle() {
     Release();

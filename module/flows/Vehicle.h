@@ -12,7 +12,7 @@
 
 class Vehicle : public IVehicle {
 public:
-    // Copies the start record and builds the diagnosis (QLMDisplay).
+    // Builds the diagnosis (QLMDisplay), which keeps its own copy of the start record.
     Vehicle(const StartupInfo& startup, IDevice* device, IDisplay* display);
     ~Vehicle() override;
     Vehicle(const Vehicle&) = delete;
@@ -33,8 +33,5 @@ public:
     QLMDisplay* Display() const { return qlmDisplay_.get(); }
 
 private:
-    StartupInfo startup_;
-    IDevice* device_;
-    IDisplay* display_;
     std::unique_ptr<QLMDisplay> qlmDisplay_;
 };

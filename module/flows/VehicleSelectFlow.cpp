@@ -1,14 +1,13 @@
 // The vehicle-selection screen and the start from a stored vehicle.
 #include "QLMDisplay.h"
 
+#include "JsonCodec.h"
 #include "LearnManager.h"
 #include "MenuManager.h"
 #include "SalesArea.h"
 #include "ScreenIds.h"
 #include "SelectionState.h"
 #include "UIRecords.h"
-
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <climits>
@@ -104,16 +103,14 @@ struct StoredVehicle {
 };
 
 bool ParseStoredVehicle(const std::string& text, StoredVehicle& stored) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
-    const auto data = document.FindMember("Data");
-    if (data == document.MemberEnd() || !data->value.IsObject()) return false;
-    const rapidjson::Value& fields = data->value;
-    auto take = [&fields](const char* key, std::string& value) {
-        const auto member = fields.FindMember(key);
-        if (member == fields.MemberEnd() || !member->value.IsString()) return false;
-        value.assign(member->value.GetString(), member->value.GetStringLength());
+    JsonDocument document;
+    if (!jsoncodec::parse(text, document)) return false;
+    const jsoncodec::Value* fields = jsoncodec::findMember(document.document, "Data");
+    if (fields == nullptr || !fields->IsObject()) return false;
+    auto take = [fields](const char* key, std::string& value) {
+        const jsoncodec::Value* member = jsoncodec::findMember(*fields, key);
+        if (member == nullptr || !member->IsString()) return false;
+        value = jsoncodec::toString(*member);
         return true;
     };
     stored.hasBrand = take("Brand", stored.brand);
@@ -139,10 +136,8 @@ void QLMDisplay::BuildVehicleSelect(bool show) {
     model.VisualId = screen::kVehicleSelect;
     model.TopButtons = {UIButtonItem{element::kTabMakeTree, Text("0161"), true, true},
                         UIButtonItem{element::kTabOe, Text("0163"), false, true}};
-    for (const SalesArea& area : kSalesAreas) {
-        if (RegionFilesExist(startup_.vehicleRoot, area.region)) {
-            model.SellArea.push_back(UITextItem{area.code, Text(area.nameTextId)});
-        }
+    for (const int code : offeredAreas_) {
+        model.SellArea.push_back(UITextItem{code, Text(SalesAreaOf(code).nameTextId)});
     }
     model.CurrentSellArea = Text(SalesAreaOf(Selection().currentSalesArea).nameTextId);
 
@@ -468,11 +463,7 @@ void QLMDisplay::OnDeviceState(bool connected) {
     communication_->ReadSensors();
     SaveResults();
     if (!communication_->AnyValid()) return;
-    if (flow::IsOeMode(flow_.flowMode)) {
-        ShowOeActivationResults();
-    } else {
-        ShowActivationResults();
-    }
+    SendActivation(flow::IsOeMode(flow_.flowMode), true);
 }
 
 void QLMDisplay::StartFromStoredVehicle(const std::string& storedVehicle) {
@@ -560,8 +551,13 @@ void QLMDisplay::StoreVehicleInHost() {
 bool QLMDisplay::PrepareEngine() {
     if (!activate_ || !program_ || !communication_) return false;
     const VehicleRecord& vehicle = CurrentVehicle();
-    const bool configLoaded = activate_->LoadConfig(libraryPath_, vehicle.LFSend, vehicle.RFRecv, vehicle);
-    const bool imageLoaded = program_->LoadImage(libraryPath_, vehicle);
+    // One read of the library serves the settings and the image; without the
+    // settings the job cannot run and the image is not looked for.
+    ReadTpmsFile library;
+    library.LoadFile(libraryPath_);
+    const bool configLoaded = activate_->LoadConfig(library, vehicle.LFSend, vehicle.RFRecv, vehicle);
+    const bool imageLoaded = configLoaded && program_->LoadImage(library, vehicle);
+    library.ReleaseFile();
     const bool configured = communication_->Configure(
         activate_->LfTriggerRecord(), activate_->RfReceptionRecord(), program_->GetProgramRecord(), vehicle);
     return configLoaded && imageLoaded && configured;
@@ -611,11 +607,7 @@ void QLMDisplay::OnPreparationReply(const UIACKData& reply) {
             return;
         }
         communication_->StoreSensorIds();
-        if (mode == flow::kActivation) {
-            ShowActivationGuide();
-        } else {
-            ShowOeActivationGuide();
-        }
+        ShowActivationOfMode(false);
         return;
     }
     const bool cancel =
@@ -628,31 +620,20 @@ void QLMDisplay::OnPreparationReply(const UIACKData& reply) {
 
 void QLMDisplay::OnStoredResultsReply(const UIACKData& reply) {
     if (!communication_) return;
-    const bool makeTree = flow_.flowMode == flow::kActivation;
+    // Any mode but the make-tree activation answers with the OE screen.
+    const bool oe = flow_.flowMode != flow::kActivation;
     if (reply.Action == kActionPressed) {
         if (reply.BottomButtons == element::kBoxStoredResultsClear) {
             if (display_ != nullptr) display_->DeleteVehicleData(VehicleKey());
             communication_->InitWheels();
-            if (makeTree) {
-                ShowActivationGuide();
-            } else {
-                ShowOeActivationGuide();
-            }
+            SendActivation(oe, false);
         } else if (reply.BottomButtons == element::kBoxStoredResultsKeep) {
-            if (makeTree) {
-                ShowActivationResults();
-            } else {
-                ShowOeActivationResults();
-            }
+            SendActivation(oe, true);
         }
         // The device gets the IDs the table now holds (none after clearing).
         communication_->StoreSensorIds();
     } else if (reply.Action == kActionBack) {
-        if (makeTree) {
-            ShowActivationResults();
-        } else {
-            ShowOeActivationResults();
-        }
+        SendActivation(oe, true);
     }
 }
 

@@ -575,21 +575,15 @@ void DataLint::CheckLibraryBytes(const std::string& fileName, const std::string&
             ++lineNumber;
             const std::string lineWhere = where + ": line " + std::to_string(lineNumber);
             bool known = false;
-            if (lf) {
-                for (const char* key : ActivateManager::kLfKeys)
-                    known = known || line.find(key) != std::string::npos;
-            } else {
-                for (const char* key : ActivateManager::kRfKeys)
-                    known = known || line.find(key) != std::string::npos;
-            }
+            const bool fits = lf ? ActivateManager::ApplyLfLine(line, lfSettings, &known)
+                                 : ActivateManager::ApplyRfLine(line, rfSettings, &known);
             if (!known) {
                 std::string shown = line.substr(0, line.find_last_not_of("\r\n") + 1);
                 for (char& c : shown) {
                     if (static_cast<unsigned char>(c) < 0x20) c = '?';
                 }
                 Error(fileName, lineWhere, "no known key in " + Quoted(shown) + " (filler bytes missing?)");
-            } else if (lf ? !ActivateManager::ApplyLfLine(line, lfSettings)
-                          : !ActivateManager::ApplyRfLine(line, rfSettings)) {
+            } else if (!fits) {
                 Error(fileName, lineWhere, "lists more bytes than the device record holds");
             }
         }
@@ -598,23 +592,21 @@ void DataLint::CheckLibraryBytes(const std::string& fileName, const std::string&
 
 void DataLint::CheckLibraryUses(const std::string& fileName, const std::string& path) {
     std::set<std::string> missing;
-    {
-        ReadTpmsFile reader;
-        if (!reader.LoadFile(path)) {
-            Error(fileName, "", "cannot read " + path);
-            return;
-        }
-        for (const auto& [file, facts] : menus_) {
-            for (const auto& [name, use] : facts.libraryEntries) {
-                if (missing.count(name) || reader.FindEntry(name).length != 0) continue;
-                missing.insert(name);
-                Error(fileName, "",
-                      "no entry " + Quoted(name) + " for " + use.recordKey + " " + Quoted(use.value) +
-                          " of " + file + ": " + use.path);
-            }
+    ReadTpmsFile reader;
+    if (!reader.LoadFile(path)) {
+        Error(fileName, "", "cannot read " + path);
+        return;
+    }
+    for (const auto& [file, facts] : menus_) {
+        for (const auto& [name, use] : facts.libraryEntries) {
+            if (missing.count(name) || reader.FindEntry(name).length != 0) continue;
+            missing.insert(name);
+            Error(fileName, "",
+                  "no entry " + Quoted(name) + " for " + use.recordKey + " " + Quoted(use.value) + " of " +
+                      file + ": " + use.path);
         }
     }
-    // The entries as a vehicle's preparation loads them, through the module's readers.
+    // The entries as a vehicle's preparation loads them, through the module's readers, from the one load.
     ActivateManager activate;
     ProgramManager program;
     std::set<std::pair<std::string, std::string>> pairsDone;
@@ -624,7 +616,7 @@ void DataLint::CheckLibraryUses(const std::string& fileName, const std::string& 
             const std::string lfName = ActivateManager::kLfFamily + pair.first;
             const std::string rfName = ActivateManager::kRfFamily + pair.second;
             if (missing.count(lfName) || missing.count(rfName) || !pairsDone.insert(pair).second) continue;
-            if (!activate.LoadConfig(path, pair.first, pair.second, VehicleRecord())) {
+            if (!activate.LoadConfig(reader, pair.first, pair.second, VehicleRecord())) {
                 Error(fileName, "",
                       "LFSend " + Quoted(pair.first) + " with RFRecv " + Quoted(pair.second) + " of " + file +
                           ": " + recordPath + ": the module cannot load these settings");
@@ -635,7 +627,7 @@ void DataLint::CheckLibraryUses(const std::string& fileName, const std::string& 
                 continue;
             VehicleRecord vehicle;
             vehicle.Firmware = use.value;
-            if (!program.LoadImage(path, vehicle)) {
+            if (!program.LoadImage(reader, vehicle)) {
                 Error(fileName, "",
                       "Firmware " + Quoted(use.value) + " of " + file + ": " + use.path +
                           ": the module cannot load this image");

@@ -1,6 +1,5 @@
 #include "PacketFraming.h"
 
-#include "ByteOrder.h"
 #include "DevicePacket.h"
 
 #include <algorithm>
@@ -37,10 +36,10 @@ bool RequestReader::Next(Request* request) {
             ++rejected_;
             continue;
         }
-        const std::size_t payloadLength = byteorder::readU16LE(&buffer_[dp::kLengthOffset]);
+        const std::size_t payloadLength = dp::PayloadLength(buffer_.data());
         const std::size_t total = payloadLength + dp::kOverhead;
         if (buffer_.size() < total) return false;
-        if (dp::Checksum(buffer_.data(), total - 1) != buffer_[total - 1]) {
+        if (!dp::IsWholePacket(buffer_.data(), total)) {
             buffer_.erase(buffer_.begin());
             ++rejected_;
             continue;
@@ -60,14 +59,7 @@ bool RequestReader::Next(Request* request) {
 Bytes BuildReply(uint8_t index, uint8_t command, uint8_t group, const Bytes& payload) {
     const std::size_t length = std::min<std::size_t>(payload.size(), 0xFFFF);
     Bytes packet(length + dp::kOverhead);
-    packet[0] = dp::kReplyMagic0;
-    packet[1] = dp::kReplyMagic1;
-    packet[2] = dp::kHeadByte2;
-    packet[3] = dp::kHeadByte3;
-    packet[dp::kIndexOffset] = index;
-    packet[dp::kCommandOffset] = command;
-    packet[dp::kGroupOffset] = group;
-    byteorder::writeU16LE(&packet[dp::kLengthOffset], static_cast<uint16_t>(length));
+    dp::WriteHead(packet.data(), dp::Direction::kReply, index, command, group, static_cast<uint16_t>(length));
     std::copy(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(length),
               packet.begin() + dp::kPayloadOffset);
     packet.back() = dp::Checksum(packet.data(), packet.size() - 1);

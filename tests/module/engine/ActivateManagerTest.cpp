@@ -224,6 +224,32 @@ TEST_F(ActivateManagerTest, AMissingLibraryLoadsNothing) {
     EXPECT_FALSE(activate.IsLoaded());
 }
 
+TEST_F(ActivateManagerTest, ALoadedLibraryGivesTheSameRecordsAndStaysLoaded) {
+    const std::string library = Library();
+    ASSERT_TRUE(activate.LoadConfig(library, "0001", "0002", Vehicle("5 wheel")));
+    const Bytes lf = RecordBytes(activate.LfTriggerRecord());
+    const Bytes rf = RecordBytes(activate.RfReceptionRecord());
+
+    ReadTpmsFile reader;
+    ASSERT_TRUE(reader.LoadFile(library));
+    ActivateManager fromLoaded;
+    ASSERT_TRUE(fromLoaded.LoadConfig(reader, "0001", "0002", Vehicle("5 wheel")));
+    EXPECT_EQ(ToHex(RecordBytes(fromLoaded.LfTriggerRecord())), ToHex(lf));
+    EXPECT_EQ(ToHex(RecordBytes(fromLoaded.RfReceptionRecord())), ToHex(rf));
+    EXPECT_TRUE(ReadTpmsFile::IsFileLoaded());
+
+    // A failed load drops the records and still leaves the library to its loader.
+    EXPECT_FALSE(fromLoaded.LoadConfig(reader, "0003", "0002", Vehicle()));
+    EXPECT_FALSE(fromLoaded.IsLoaded());
+    EXPECT_EQ(fromLoaded.LfTriggerRecord(), nullptr);
+    EXPECT_TRUE(ReadTpmsFile::IsFileLoaded());
+    EXPECT_FALSE(fromLoaded.LoadConfig(reader, "", "0002", Vehicle()));
+
+    reader.ReleaseFile();
+    EXPECT_FALSE(fromLoaded.LoadConfig(reader, "0001", "0002", Vehicle()));
+    EXPECT_FALSE(fromLoaded.IsLoaded());
+}
+
 TEST_F(ActivateManagerTest, TheFullPatternGoesIntoTheRecord) {
     ASSERT_TRUE(activate.LoadConfig(Library("ActivatArray = " + Numbers(2048, "%u") + "\n"), "0001", "0002",
                                     Vehicle()));
@@ -408,6 +434,47 @@ TEST(LfKeyGroups, ALineSetsOneKeyOfEachGroup) {
     ASSERT_TRUE(ActivateManager::ApplyLfLine("LfMode = -1 ActivatArray = [4]", lf));
     EXPECT_EQ(lf.lfMode, -1);
     EXPECT_EQ(lf.patternLength, 1u);
+}
+
+TEST(KeyLines, ALineNamingAKeyIsKnownAndOneNamingNoneChangesNothing) {
+    for (const char* key : {"FrameInterval", "MinUnit", "ActivatArray", "Power", "LfMode"}) {
+        LfSettings lf;
+        bool known = false;
+        EXPECT_TRUE(ActivateManager::ApplyLfLine(std::string(key) + " = [1]\n", lf, &known)) << key;
+        EXPECT_TRUE(known) << key;
+    }
+    for (const char* key :
+         {"SPI_Array", "BauRate",     "CodeMode",    "Tolerance",      "SysHeadMode", "SyncHeader",
+          "PreValue",  "PressOffset", "TempOffset",  "VotOffset",      "PressFactor", "TempFactor",
+          "VotFactor", "CheckMode",   "DataSigMode", "IdByteDataMode", "PressPos",    "TempPos",
+          "IDPos",     "CheckPos",    "DataLen",     "IDLen",          "PressLen",    "TempLen",
+          "CheckLen",  "VotPos"}) {
+        RfSettings rf;
+        bool known = false;
+        EXPECT_TRUE(ActivateManager::ApplyRfLine(std::string(key) + " = 1\n", rf, &known)) << key;
+        EXPECT_TRUE(known) << key;
+    }
+
+    LfSettings lf;
+    bool known = true;
+    EXPECT_TRUE(ActivateManager::ApplyLfLine("Frame interval = 100 [1, 2]\n", lf, &known));
+    EXPECT_FALSE(known);
+    EXPECT_EQ(lf.frameInterval, 0u);
+    EXPECT_EQ(lf.patternLength, 0u);
+    RfSettings rf;
+    known = true;
+    EXPECT_TRUE(ActivateManager::ApplyRfLine("uRate = 9600 [0x01]\n", rf, &known));
+    EXPECT_FALSE(known);
+    EXPECT_EQ(rf.bitRate, 0);
+    EXPECT_EQ(rf.spi[0], 0);
+
+    // A list too long for its setting is a known key that does not fit.
+    known = false;
+    EXPECT_FALSE(ActivateManager::ApplyLfLine("ActivatArray = " + Numbers(2049, "%u") + "\n", lf, &known));
+    EXPECT_TRUE(known);
+    known = false;
+    EXPECT_FALSE(ActivateManager::ApplyRfLine("SyncHeader = " + Numbers(11, "0x%02X") + "\n", rf, &known));
+    EXPECT_TRUE(known);
 }
 
 }  // namespace

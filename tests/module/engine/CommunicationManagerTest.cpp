@@ -637,6 +637,18 @@ TEST_F(CommunicationTest, TheInitialTableIsWrittenInTheRecordsKeyOrder) {
     EXPECT_EQ(comm.WriteRecord(), expected);
 }
 
+TEST(WheelRows, EachRowIdNamesItsWheelPositionAndNoOtherIdDoes) {
+    const int ids[] = {700010002, 700010003, 700010004, 700010005, 700010008, 700010006, 700010007};
+    const WheelTable wheels = InitialWheelTable();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(WheelOfNameTextId(ids[i]), i) << ids[i];
+        EXPECT_EQ(WheelOfNameTextId(wheels[static_cast<std::size_t>(i)].nameTextId), i);
+    }
+    for (const int other : {-1, 0, 700010001, 700010009, 700020002, 800010002}) {
+        EXPECT_EQ(WheelOfNameTextId(other), -1) << other;
+    }
+}
+
 TEST_F(CommunicationTest, ARecordReadBackGivesTheSameTable) {
     Configure();
     device.Then(WheelsReply(std::vector<Bytes>(7, WheelEntry(0xA1B2, 1, 230, 21, 9))));

@@ -185,4 +185,23 @@ TEST_F(PreparationFlowTest, WithoutItsLibraryEntriesTheVehicleCannotBePrepared) 
     EXPECT_TRUE(device.requests.empty());
 }
 
+TEST_F(PreparationFlowTest, WithoutItsImageTheVehicleCannotBePrepared) {
+    using enginetest::WithFillers;
+    WriteRaw(dir.path() + "/TpmsLib/TpmsLib.kst",
+             enginetest::Scrambled(enginetest::PlainLibrary({
+                 {"LfSendCfg\\0001.cfg", WithFillers("ActivatArray = [1, 0, 1]\nPower = 90\n", 1)},
+                 {"RfRecCfg\\0002", WithFillers("BauRate = 9600\nCheckMode = XOR_CHECK\n", 2)},
+             })));
+    Start();
+    EXPECT_EQ(LastVisualId(), screen::kBoxPreparationFailed);
+    EXPECT_TRUE(device.requests.empty());
+    EXPECT_FALSE(ReadTpmsFile::IsFileLoaded());
+}
+
+TEST_F(PreparationFlowTest, ThePreparationLeavesNoLibraryLoaded) {
+    Start();
+    ASSERT_EQ(LastVisualId(), screen::kPreparationProgress);
+    EXPECT_FALSE(ReadTpmsFile::IsFileLoaded());
+}
+
 }  // namespace

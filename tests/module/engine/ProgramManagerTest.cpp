@@ -101,6 +101,35 @@ TEST_F(ProgramManagerTest, AMissingLibraryLoadsNothing) {
     EXPECT_FALSE(program.IsLoaded());
 }
 
+TEST_F(ProgramManagerTest, ALoadedLibraryGivesTheSameRecordAndStaysLoaded) {
+    const std::string library = Library(ImageEntry(Pattern(700, 5), kInfo, 700));
+    ASSERT_TRUE(program.LoadImage(library, Vehicle()));
+    const ProgramRecord expected = *program.GetProgramRecord();
+
+    ReadTpmsFile reader;
+    ASSERT_TRUE(reader.LoadFile(library));
+    ProgramManager fromLoaded;
+    ASSERT_TRUE(fromLoaded.LoadImage(reader, Vehicle()));
+    const ProgramRecord* record = fromLoaded.GetProgramRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->head, expected.head);
+    EXPECT_EQ(record->totalLength, expected.totalLength);
+    EXPECT_EQ(record->firmwareNumber, expected.firmwareNumber);
+    EXPECT_EQ(record->data, expected.data);
+    EXPECT_TRUE(ReadTpmsFile::IsFileLoaded());
+
+    // A refused image drops the record and still leaves the library to its loader.
+    for (const char* firmware : {"0013", "", "None"}) {
+        EXPECT_FALSE(fromLoaded.LoadImage(reader, Vehicle(firmware))) << '"' << firmware << '"';
+        EXPECT_EQ(fromLoaded.GetProgramRecord(), nullptr);
+        EXPECT_TRUE(ReadTpmsFile::IsFileLoaded());
+    }
+
+    reader.ReleaseFile();
+    EXPECT_FALSE(fromLoaded.LoadImage(reader, Vehicle()));
+    EXPECT_FALSE(fromLoaded.IsLoaded());
+}
+
 TEST_F(ProgramManagerTest, ResetForgetsTheImage) {
     ASSERT_TRUE(program.LoadImage(Library(ImageEntry("abc", kInfo, 3)), Vehicle()));
     program.Reset();

@@ -67,6 +67,16 @@ TEST_F(VehicleTest, AnUnsupportedLanguageShowsTheScreenWithEmptyTexts) {
     EXPECT_EQ(screen["Data"]["SellArea"].Size(), 2u);
 }
 
+TEST_F(VehicleTest, WithoutALanguageTheSelectionStillOffersTheAreasWithMenuFiles) {
+    Started("");
+    const rapidjson::Document screen = ParseMessage(display.screens[0]);
+    const rapidjson::Value& areas = screen["Data"]["SellArea"];
+    ASSERT_EQ(areas.Size(), 2u);
+    EXPECT_EQ(areas[0]["Id"].GetInt(), 104000000);
+    EXPECT_EQ(areas[1]["Id"].GetInt(), 105000000);
+    EXPECT_EQ(vehicle->Display()->MakeTreeMenuPath(), "");
+}
+
 TEST_F(VehicleTest, WithoutMenuFilesTheSelectionStartsEmpty) {
     TempDir bare;
     WriteTexts(bare.path(), "en_US", EnglishTexts());
