@@ -1,8 +1,9 @@
 // A vehicle's protocol lookup in a large TPMS library: LoadConfig (the LF and RF
-// settings) and LoadImage (the programming image) as StartPreparation runs them,
-// against reading the file into memory once (into a zero-filled buffer, the way a
-// plain reader does, and into one nobody zeroes). Both loads read the whole file,
-// so the goal is a ratio of at most 2 to the plain read.
+// settings) and LoadImage (the programming image) from one read of the library,
+// as the preparation runs them, against reading the file into memory once (into
+// a zero-filled buffer, the way a plain reader does, and into one nobody zeroes);
+// the goal is a ratio of at most 2 to the plain read. For comparison, the two
+// loads each reading the library by itself (their path forms).
 //
 // The library is synthetic: 750 LF and 750 RF entries and 3,500 images of 5,600
 // bytes, about 20 MB. The vehicle's three entries are the last of their families,
@@ -95,8 +96,11 @@ void BM_LoadConfigAndImage(benchmark::State& state) {
     ActivateManager activate;
     ProgramManager program;
     for (auto _ : state) {
-        const bool loaded = activate.LoadConfig(path, vehicle.LFSend, vehicle.RFRecv, vehicle) &&
-                            program.LoadImage(path, vehicle);
+        ReadTpmsFile library;
+        const bool loaded = library.LoadFile(path) &&
+                            activate.LoadConfig(library, vehicle.LFSend, vehicle.RFRecv, vehicle) &&
+                            program.LoadImage(library, vehicle);
+        library.ReleaseFile();
         if (!loaded) {
             state.SkipWithError("the synthetic library did not load");
             break;
@@ -106,9 +110,26 @@ void BM_LoadConfigAndImage(benchmark::State& state) {
     state.counters["entries"] = kLfEntries + kRfEntries + kImages;
 }
 
+void BM_LoadConfigAndImageEachReadingTheLibrary(benchmark::State& state) {
+    const std::string& path = LibraryPath();
+    const VehicleRecord vehicle = LastVehicle();
+    ActivateManager activate;
+    ProgramManager program;
+    for (auto _ : state) {
+        const bool loaded = activate.LoadConfig(path, vehicle.LFSend, vehicle.RFRecv, vehicle) &&
+                            program.LoadImage(path, vehicle);
+        if (!loaded) {
+            state.SkipWithError("the synthetic library did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(program.GetProgramRecord());
+    }
+}
+
 BENCHMARK(BM_ReadFileOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileOnceUnzeroed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadConfigAndImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadConfigAndImageEachReadingTheLibrary)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

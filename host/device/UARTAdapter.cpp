@@ -1,6 +1,5 @@
 #include "UARTAdapter.h"
 
-#include "ByteOrder.h"
 #include "DevicePacket.h"
 #include "DevicePort.h"
 #include "Trace.h"
@@ -225,8 +224,7 @@ QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int timeoutMs) {
             pending_.remove(0, start);
 
             if (payloadLength < 0 && pending_.size() >= static_cast<int>(dp::kHeadLength)) {
-                const int length = byteorder::readU16LE(
-                    reinterpret_cast<const uint8_t*>(pending_.constData()) + dp::kLengthOffset);
+                const int length = dp::PayloadLength(reinterpret_cast<const uint8_t*>(pending_.constData()));
                 if (length > 0) {  // an empty payload is never taken
                     payloadLength = length;
                     expectedTotal = length + static_cast<int>(dp::kOverhead);
