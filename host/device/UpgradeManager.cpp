@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "ByteOrder.h"
+#include "Crc32.h"
 #include "DevicePacket.h"
 #include "Trace.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QThread>
 
-#include <array>
 
 namespace dp = devicepacket;
 
@@ -17,22 +17,6 @@ namespace {
 
 // Far beyond the flash of the handheld; keeps a wrong file from filling the memory.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
-// The common CRC-32: reflected polynomial 0xEDB88320, initial value all ones, final complement.
-quint32 Crc32(const uint8_t* data, int length) {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (int i = 0; i < length; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
 
 const uint8_t* Bytes(const QByteArray& data) {
     return reinterpret_cast<const uint8_t*>(data.constData());
@@ -91,7 +75,7 @@ bool UpgradeManager::LoadData(const QByteArray& fileData) {
     }
     const int imageLength = fileData.size() - kTrailerBytes;
     const int crcAt = imageLength + kVersionBytes;
-    const quint32 computed = Crc32(Bytes(fileData), imageLength);
+    const quint32 computed = crc::Crc32(Bytes(fileData), static_cast<std::size_t>(imageLength));
     QLM_TRACE("crc32:", computed, " ", fileData.mid(crcAt, kCrcBytes).toHex());
     if (computed != byteorder::readU32LE(Bytes(fileData) + crcAt)) {
         return Refuse(QStringLiteral("firmware image does not match its CRC-32"));

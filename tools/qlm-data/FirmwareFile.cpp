@@ -16,19 +16,6 @@ namespace {
 constexpr char kUsage[] =
     "usage: qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin\n";
 
-const std::array<uint32_t, 256>& CrcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
 // A text field: at least one byte, at most width, and no zero byte (the padding).
 bool FitsField(const std::string& text, std::size_t width) {
     return !text.empty() && text.size() <= width && text.find('\0') == std::string::npos;
@@ -46,13 +33,6 @@ bool ParseCheckValue(const std::string& text, uint32_t& value) {
 }
 
 }  // namespace
-
-uint32_t Crc32(const uint8_t* data, std::size_t length) {
-    const std::array<uint32_t, 256>& table = CrcTable();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
 
 bool Build(const std::string& image, const Trailer& trailer, std::string& file, std::string& error) {
     if (image.empty()) {

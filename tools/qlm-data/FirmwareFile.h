@@ -20,6 +20,8 @@
 // N is decimal or 0x-prefixed hexadecimal, at most 32 bits.
 #pragma once
 
+#include "Crc32.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -34,7 +36,7 @@ constexpr std::size_t kCheckValueBytes = 4;
 constexpr std::size_t kModelBytes = 20;
 constexpr std::size_t kTrailerBytes = kVersionBytes + kCrcBytes + kCheckValueBytes + kModelBytes;  // 38
 
-uint32_t Crc32(const uint8_t* data, std::size_t length);
+using crc::Crc32;
 
 struct Trailer {
     std::string version;  // 1 to 10 bytes, no zero byte

@@ -13,15 +13,6 @@ DeviceState::DeviceState(const Scenario& scenario)
       modelName(scenario.modelName),
       wheels(scenario.wheels) {}
 
-uint32_t Crc32(const uint8_t* data, std::size_t length) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;

@@ -3,6 +3,7 @@
 // clear it (the handheld runs on its battery meanwhile).
 #pragma once
 
+#include "Crc32.h"
 #include "Scenario.h"
 #include "SensorRecords.h"
 
@@ -75,6 +76,6 @@ struct DeviceState {
 std::string StatusJson(const DeviceState& state, const std::string& link, bool plugged);
 
 // The common CRC-32 (reflected polynomial 0xEDB88320).
-uint32_t Crc32(const uint8_t* data, std::size_t length);
+using crc::Crc32;
 
 }  // namespace sim
