@@ -75,7 +75,7 @@ QLMDisplay::QLMDisplay(const StartupInfo& startup, IDevice* device, IDisplay* di
     if (root.empty() || locale.empty()) return;
 
     libraryPath_ = root + "/TpmsLib/" + "TpmsLib.kst";
-    for (const char* language : kSupportedLanguages) {
+    for (const char* language : textcatalog::kLanguages) {
         if (locale == language) {
             textPath_ = root + "/TPMS/Res/Text/" + locale + ".cbf";
             break;

@@ -43,10 +43,6 @@ struct FlowState {
 
 class QLMDisplay : public UIManager {
 public:
-    // The UI languages that have text files, in the order they are tried.
-    static constexpr const char* kSupportedLanguages[] = {"de_DE", "en_US", "es_ES", "fr_FR", "it_IT",
-                                                          "pl_PL", "pt_PT", "ru_RU", "zh_CN"};
-
     QLMDisplay(const StartupInfo& startup, IDevice* device, IDisplay* display);
     ~QLMDisplay() override;
     QLMDisplay(const QLMDisplay&) = delete;

@@ -12,6 +12,10 @@
 
 namespace textcatalog {
 
+// The UI languages that have text files, in the order they are tried.
+constexpr const char* kLanguages[] = {"de_DE", "en_US", "es_ES", "fr_FR", "it_IT",
+                                      "pl_PL", "pt_PT", "ru_RU", "zh_CN"};
+
 struct LineStyle {
     int size;        // pixels at display scale 1
     int lineHeight;  // percent

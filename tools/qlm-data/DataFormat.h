@@ -43,18 +43,16 @@
 // the non-empty pieces between "\n".
 #pragma once
 
+#include "SalesArea.h"
+#include "TextCatalog.h"
+
 #include <cstddef>
 
 namespace dataformat {
 
-struct AreaInfo {
-    const char* region;  // region code as the data sources name it
-    char letter;         // first letter of the menu file names
-};
-
-constexpr AreaInfo kAreas[] = {
-    {"US", 'U'}, {"EU", 'E'}, {"AU", 'A'}, {"KR", 'K'}, {"JP", 'J'}, {"CN", 'C'},
-};
+// The module's sales areas: the region code as the data sources name it and the
+// first letter of the menu file names.
+inline constexpr const auto& kAreas = kSalesAreas;
 
 // Language letters of the menu files: Z for the "zh_CN" user interface, E otherwise.
 constexpr char kLanguageLetters[] = {'E', 'Z'};
@@ -62,9 +60,7 @@ constexpr char kMakeTreeLetter = 'N';
 constexpr char kOeTreeLetter = 'O';
 
 // The user interface languages the module reads a text table for.
-constexpr const char* kLocales[] = {
-    "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "pl_PL", "pt_PT", "ru_RU", "zh_CN",
-};
+inline constexpr const auto& kLocales = textcatalog::kLanguages;
 constexpr const char* kChineseLocale = "zh_CN";
 constexpr const char* kFallbackLocale = "en_US";
 

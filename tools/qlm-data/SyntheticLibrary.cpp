@@ -1,5 +1,8 @@
 #include "SyntheticLibrary.h"
 
+#include "ActivateManager.h"
+#include "ProgramManager.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -83,17 +86,17 @@ std::vector<KstArchive::Entry> Entries(const std::vector<std::string>& lfNames,
     unsigned variant = 0;
     for (const std::string& name : lfNames) {
         entries.push_back(
-            {"LfSendCfg\\" + name + ".cfg",
+            {ActivateManager::kLfFamily + name + ".cfg",
              KstArchive::AddFillers(LfText(variant++), KstArchive::FillerBytes(KstArchive::Family::LfText))});
     }
     for (const std::string& name : rfNames) {
         entries.push_back(
-            {"RfRecCfg\\" + name,
+            {ActivateManager::kRfFamily + name,
              KstArchive::AddFillers(RfText(variant++), KstArchive::FillerBytes(KstArchive::Family::RfText))});
     }
     for (const std::string& name : firmwareNames) {
         const std::string image = Image(imageBytes, variant++);
-        entries.push_back({"TpmsBin\\FXTH87\\" + name + ".bin",
+        entries.push_back({ProgramManager::kImageFamily + name + ".bin",
                            KstArchive::ImageFrame(image, ImageInfo(image, 1 + variant % 2))});
     }
     return entries;
