@@ -46,7 +46,9 @@
 #include "SalesArea.h"
 #include "TextCatalog.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace dataformat {
 
@@ -66,6 +68,20 @@ constexpr const char* kFallbackLocale = "en_US";
 
 constexpr const char* kUiTextPrefix = "00000000";
 constexpr const char* kLearnTextPrefix = "03000000";
+
+// A UI text id (after its prefix): four upper-case hexadecimal digits.
+inline bool IsUiTextId(const std::string& id) {
+    return id.size() == 4 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+           });
+}
+
+// A learn text id (after its prefix): 1 to 16 letters, digits or underscores.
+inline bool IsLearnTextId(const std::string& id) {
+    return !id.empty() && id.size() <= 16 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+           });
+}
 
 constexpr const char* kMenuDir = "TPMS/Res/Menu";
 constexpr const char* kTextDir = "TPMS/Res/Text";

@@ -41,14 +41,6 @@ std::size_t CountLines(const std::string& text) {
     return lines;
 }
 
-bool IsUpperHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-bool IsLearnIdChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
 const dataformat::RecordKey* FindRecordKey(const char* name) {
     for (const auto& key : dataformat::kRecordKeys) {
         if (std::strcmp(key.name, name) == 0) return &key;
@@ -106,25 +98,25 @@ void DataLint::Error(const std::string& file, const std::string& path, const std
     errors_.push_back(line + message);
 }
 
-void DataLint::CheckMenuBytes(const std::string& fileName, const std::string& bytes, Tree tree) {
+// The text the module would see; a zero byte that cuts it short is an error.
+std::string DataLint::UnscrambleChecked(const std::string& fileName, const std::string& bytes,
+                                        ScrambledFile::Kind kind) {
     bool zeroFound = false;
-    const std::string text = ScrambledFile::Unscramble(bytes, ScrambledFile::Kind::Menu, &zeroFound);
+    const std::string text = ScrambledFile::Unscramble(bytes, kind, &zeroFound);
     if (zeroFound) {
         Error(fileName, "",
               "zero byte at offset " + std::to_string(text.size()) + " hides the rest of the file");
     }
-    CheckMenuText(fileName, text, tree);
+    return text;
+}
+
+void DataLint::CheckMenuBytes(const std::string& fileName, const std::string& bytes, Tree tree) {
+    CheckMenuText(fileName, UnscrambleChecked(fileName, bytes, ScrambledFile::Kind::Menu), tree);
 }
 
 void DataLint::CheckTextBytes(const std::string& fileName, const std::string& locale,
                               const std::string& bytes) {
-    bool zeroFound = false;
-    const std::string text = ScrambledFile::Unscramble(bytes, ScrambledFile::Kind::Text, &zeroFound);
-    if (zeroFound) {
-        Error(fileName, "",
-              "zero byte at offset " + std::to_string(text.size()) + " hides the rest of the file");
-    }
-    CheckTextText(fileName, locale, text);
+    CheckTextText(fileName, locale, UnscrambleChecked(fileName, bytes, ScrambledFile::Kind::Text));
 }
 
 void DataLint::CheckMenuText(const std::string& fileName, const std::string& text, Tree tree) {
@@ -420,15 +412,14 @@ void DataLint::CheckTextText(const std::string& fileName, const std::string& loc
         const std::string shortId =
             fullId.size() > prefixLength ? fullId.substr(prefixLength) : std::string();
         if (prefix == dataformat::kUiTextPrefix) {
-            if (shortId.size() != 4 || !std::all_of(shortId.begin(), shortId.end(), IsUpperHex)) {
+            if (!dataformat::IsUiTextId(shortId)) {
                 Error(fileName, path + ".id",
                       Quoted(fullId) + ": a UI text id is four upper-case hex digits after the prefix");
                 continue;
             }
             uiTexts.emplace(shortId, value);
         } else if (prefix == dataformat::kLearnTextPrefix) {
-            if (shortId.empty() || shortId.size() > 16 ||
-                !std::all_of(shortId.begin(), shortId.end(), IsLearnIdChar)) {
+            if (!dataformat::IsLearnTextId(shortId)) {
                 Error(fileName, path + ".id",
                       Quoted(fullId) + ": a learn text id is 1 to 16 letters or digits");
                 continue;

@@ -16,6 +16,8 @@
 
 #include <rapidjson/document.h>
 
+#include "ScrambledFile.h"
+
 class DataLint {
 public:
     enum class Tree { Make, Oe, Unknown };
@@ -88,6 +90,7 @@ private:
     struct NodeContext;
 
     void Error(const std::string& file, const std::string& path, const std::string& message);
+    std::string UnscrambleChecked(const std::string& fileName, const std::string& bytes, ScrambledFile::Kind kind);
     void CheckLevel(const std::string& file, const rapidjson::Value& list, const std::string& path, int level,
                     NodeContext& context);
     void CheckNode(const std::string& file, const rapidjson::Value& node, const std::string& path, int level,

@@ -57,14 +57,6 @@ std::vector<std::string> UnknownKeys(const rapidjson::Value& object, const char*
     return unknown;
 }
 
-bool IsUpperHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-bool IsLearnIdChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
 }  // namespace
 
 void VehicleBuilder::Error(const std::string& file, const std::string& path, const std::string& message) {
@@ -599,9 +591,7 @@ void VehicleBuilder::LoadTexts(const std::string& dir) {
             for (auto m = group->value.MemberBegin(); m != group->value.MemberEnd(); ++m) {
                 const std::string id(m->name.GetString(), m->name.GetStringLength());
                 const std::string path = std::string(family) + "." + id;
-                const bool idOk =
-                    ui ? id.size() == 4 && std::all_of(id.begin(), id.end(), IsUpperHex)
-                       : !id.empty() && id.size() <= 16 && std::all_of(id.begin(), id.end(), IsLearnIdChar);
+                const bool idOk = ui ? dataformat::IsUiTextId(id) : dataformat::IsLearnTextId(id);
                 if (!idOk) {
                     Error(file, path,
                           ui ? "a UI text id is four upper-case hex digits"
