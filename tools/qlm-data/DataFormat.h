@@ -61,6 +61,11 @@ constexpr char kLanguageLetters[] = {'E', 'Z'};
 constexpr char kMakeTreeLetter = 'N';
 constexpr char kOeTreeLetter = 'O';
 
+// A menu file's name: area, language and tree letter, then "Menu.cbf" ("UENMenu.cbf").
+inline std::string MenuFileName(char area, char language, char tree) {
+    return std::string{area, language, tree} + "Menu.cbf";
+}
+
 // The user interface languages the module reads a text table for.
 inline constexpr const auto& kLocales = textcatalog::kLanguages;
 constexpr const char* kChineseLocale = "zh_CN";

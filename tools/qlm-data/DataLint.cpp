@@ -678,7 +678,7 @@ void DataLint::CheckTree(const std::string& vehiclesDir) {
         std::vector<std::string> absent;
         for (char language : dataformat::kLanguageLetters) {
             for (char tree : {dataformat::kMakeTreeLetter, dataformat::kOeTreeLetter}) {
-                const std::string name = std::string{area.letter, language, tree} + "Menu.cbf";
+                const std::string name = dataformat::MenuFileName(area.letter, language, tree);
                 (menuFiles.count(name) ? present : absent).push_back(name);
             }
         }

@@ -170,13 +170,14 @@ bool SyntheticData::Write(const std::string& destDir, long vehicles, std::string
         error = "vehicle count must be 1.." + std::to_string(kMaxVehicles);
         return false;
     }
-    const std::string menuDir = destDir + "/TPMS/Res/Menu/";
+    const std::string menuDir = destDir + "/" + dataformat::kMenuDir + "/";
     for (bool chinese : {false, true}) {
-        const std::string stem = chinese ? "UZ" : "UE";
-        if (!ScrambledFile::Write(menuDir + stem + "NMenu.cbf", ScrambledFile::Kind::Menu,
-                                  SyntheticMakeTree(vehicles, chinese), error) ||
-            !ScrambledFile::Write(menuDir + stem + "OMenu.cbf", ScrambledFile::Kind::Menu,
-                                  SyntheticOeTree(vehicles, chinese), error)) {
+        const char area = kSalesAreas[0].letter;
+        const char language = dataformat::kLanguageLetters[chinese ? 1 : 0];
+        if (!ScrambledFile::Write(menuDir + dataformat::MenuFileName(area, language, dataformat::kMakeTreeLetter),
+                                  ScrambledFile::Kind::Menu, SyntheticMakeTree(vehicles, chinese), error) ||
+            !ScrambledFile::Write(menuDir + dataformat::MenuFileName(area, language, dataformat::kOeTreeLetter),
+                                  ScrambledFile::Kind::Menu, SyntheticOeTree(vehicles, chinese), error)) {
             return false;
         }
     }

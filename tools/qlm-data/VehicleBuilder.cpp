@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "DataLint.h"
 #include "FileIO.h"
 #include "JsonText.h"
 #include "KstArchive.h"
@@ -712,13 +713,12 @@ bool VehicleBuilder::Write(const std::string& destDir) {
     for (const std::string& area : areas_) {
         for (char language : dataformat::kLanguageLetters) {
             const bool chinese = language == 'Z';
-            const std::string stem = std::string{AreaLetter(area), language};
             const std::pair<char, std::string> trees[] = {
                 {dataformat::kMakeTreeLetter, MakeTree(area, chinese)},
                 {dataformat::kOeTreeLetter, OeTree(area, chinese)},
             };
             for (const auto& [letter, text] : trees) {
-                const std::string name = stem + letter + "Menu.cbf";
+                const std::string name = dataformat::MenuFileName(AreaLetter(area), language, letter);
                 if (!ScrambledFile::Write(menuDir + "/" + name, ScrambledFile::Kind::Menu, text, error)) {
                     Error(name, "", error);
                 }
@@ -728,8 +728,7 @@ bool VehicleBuilder::Write(const std::string& destDir) {
     }
     // Menu files of an area the data no longer sells would still offer that area.
     for (const std::string& name : fileio::ListFiles(menuDir)) {
-        const bool menuName = name.size() == 11 && name.compare(3, 8, "Menu.cbf") == 0;
-        if (menuName && !written.count(name)) {
+        if (DataLint::TreeOfFileName(name) != DataLint::Tree::Unknown && !written.count(name)) {
             std::error_code ec;
             std::filesystem::remove(menuDir + "/" + name, ec);
         }
