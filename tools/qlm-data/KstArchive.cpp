@@ -4,6 +4,7 @@
 
 #include "ActivateManager.h"
 #include "ByteOrder.h"
+#include "HexText.h"
 #include "ProgramManager.h"
 #include "ReadTpmsFile.h"
 #include "Scramble.h"
@@ -24,11 +25,10 @@ void AppendU32LE(std::string& out, uint32_t value) {
     out.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
+// A hexadecimal digit's value, -1 for any other character.
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    const unsigned value = hextext::DigitValue(c);
+    return value < 16 ? static_cast<int>(value) : -1;
 }
 
 // Space-separated hex byte pairs; false at anything else.
