@@ -16,6 +16,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <string>
 
 // The parsed message a record is read from; defined where the records are
@@ -279,6 +280,10 @@ public:
     std::string ToJson() const override;
     bool FromJson(const std::string& text) override;
 };
+
+// The empty record of a screen's UIType (exact, case-sensitive names), ready
+// for its FromJson; null for any other type.
+std::unique_ptr<UIBaseData> MakeScreenRecord(const std::string& uiType);
 
 // ---- the reply --------------------------------------------------------------
 

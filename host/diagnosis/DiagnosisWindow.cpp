@@ -73,18 +73,7 @@ DiagBaseDialog* DiagnosisWindow::DialogView() const {
 }
 
 std::unique_ptr<UIBaseData> DiagnosisWindow::CreateRecord(const std::string& uiType) {
-    if (uiType == "VehicleSelect") return std::make_unique<VehicleSelectInfo>();
-    if (uiType == "Picture") return std::make_unique<PictureInfo>();
-    if (uiType == "ActiveSensor") return std::make_unique<ActiveSensorInfo>();
-    if (uiType == "ProgramSensor") return std::make_unique<ProgramSensorInfo>();
-    if (uiType == "StudyGuide") return std::make_unique<StudyGuideInfo>();
-    if (uiType == "SupportVehicle") return std::make_unique<SupportVehicleInfo>();
-    if (uiType == "MessageBox") return std::make_unique<MessageBoxInfo>();
-    if (uiType == "InputBox") return std::make_unique<InputBoxInfo>();
-    if (uiType == "Progress") return std::make_unique<ProgressInfo>();
-    if (uiType == "BlockSelect") return std::make_unique<BlockSelectInfo>();
-    if (uiType == "HelpMessage") return std::make_unique<HelpMessageInfo>();
-    return nullptr;
+    return MakeScreenRecord(uiType);
 }
 
 bool DiagnosisWindow::IsDialogType(const std::string& uiType) {

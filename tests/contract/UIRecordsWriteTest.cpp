@@ -1,7 +1,6 @@
 // Given a filled screen record, ToJson writes exactly this text, and the host
 // reads it back the way it does in the diagnosis window: UIBaseData first to
 // learn the UIType, then the record of that type, which writes the same text.
-#include "RecordFactory.h"
 #include "UIRecords.h"
 
 #include <gtest/gtest.h>
@@ -250,7 +249,7 @@ TEST_P(ScreenText, HostReadsTypeThenRecord) {
     EXPECT_EQ(base.VisualId, sent->VisualId);
     EXPECT_EQ(base.Title, sent->Title);
 
-    const std::unique_ptr<UIBaseData> received = makeRecord(base.UIType);
+    const std::unique_ptr<UIBaseData> received = MakeScreenRecord(base.UIType);
     ASSERT_NE(received, nullptr);
     ASSERT_TRUE(received->FromJson(text));
     EXPECT_EQ(received->ToJson(), text);
