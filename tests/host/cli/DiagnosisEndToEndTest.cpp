@@ -9,6 +9,7 @@
 #include "Preferences.h"
 #include "TempAppDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -21,6 +22,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -333,31 +335,21 @@ INSTANTIATE_TEST_SUITE_P(Transcripts, ScriptMode, ::testing::ValuesIn(kScriptCas
 // of its own runs against the test's emulator.
 namespace {
 
-class TranscriptRun : public EndToEnd, public ::testing::WithParamInterface<const char*> {};
+class TranscriptRun : public EndToEnd, public ::testing::WithParamInterface<std::string> {};
 
-const char* const kTranscriptFiles[] = {
-    "tests/module/transcripts/foreign_and_stale_replies.transcript",
-    "tests/module/transcripts/make_tree_reading.transcript",
-    "tests/module/transcripts/oe_part_and_supported_vehicles.transcript",
-    "tests/module/transcripts/preparation_fails.transcript",
-    "tests/module/transcripts/programming_aborts.transcript",
-    "tests/module/transcripts/programming_by_copy.transcript",
-    "tests/module/transcripts/programming_by_hand.transcript",
-    "tests/module/transcripts/programming_created_ids.transcript",
-    "tests/module/transcripts/programming_fails.transcript",
-    "tests/module/transcripts/programming_no_sensor.transcript",
-    "tests/module/transcripts/programming_one_created_id.transcript",
-    "tests/module/transcripts/programming_refused.transcript",
-    "tests/module/transcripts/reading_failures.transcript",
-    "tests/module/transcripts/relearn_guide.transcript",
-    "tests/module/transcripts/selection_edits.transcript",
-    "tests/module/transcripts/unusual_vehicles.transcript",
-    "tests/module/transcripts/stored_results_question.transcript",
-    "scripts/demo-headless.transcript",
-};
+// Every transcript of the module's tests (a new one is run here too), then the demo's.
+std::vector<std::string> TranscriptFiles() {
+    std::vector<std::string> files;
+    const QDir dir(QStringLiteral(QLM_SOURCE_DIR "/tests/module/transcripts"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.transcript")}, QDir::Files, QDir::Name)) {
+        files.push_back("tests/module/transcripts/" + name.toStdString());
+    }
+    files.push_back("scripts/demo-headless.transcript");
+    return files;
+}
 
-std::string TranscriptName(const ::testing::TestParamInfo<const char*>& info) {
-    std::string name = QFileInfo(QString::fromUtf8(info.param)).completeBaseName().toStdString();
+std::string TranscriptName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = QFileInfo(QString::fromStdString(info.param)).completeBaseName().toStdString();
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
@@ -369,10 +361,10 @@ std::string TranscriptName(const ::testing::TestParamInfo<const char*>& info) {
 TEST_P(TranscriptRun, PassesThroughTheRunner) {
     ASSERT_TRUE(StartEmulator());
     ASSERT_TRUE(StartRunner({QStringLiteral("--timeout"), QStringLiteral("20"), QStringLiteral("--script"),
-                             QStringLiteral(QLM_SOURCE_DIR "/") + QString::fromUtf8(GetParam())}));
+                             QStringLiteral(QLM_SOURCE_DIR "/") + QString::fromStdString(GetParam())}));
     EXPECT_EQ(cli.WaitForExit(240000), 0) << cli.Output().right(3000).toStdString() << Errors();
     EXPECT_TRUE(cli.Output().contains(QLatin1String("Transcript passed.")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TranscriptRun, ::testing::ValuesIn(kTranscriptFiles), TranscriptName);
+INSTANTIATE_TEST_SUITE_P(Files, TranscriptRun, ::testing::ValuesIn(TranscriptFiles()), TranscriptName);
 
