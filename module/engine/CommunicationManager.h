@@ -49,7 +49,6 @@
 // Sensor IDs are shown as upper-case hexadecimal, zero-padded to "IDLen" digits.
 #pragma once
 
-#include "ActivateManager.h"
 #include "ActivationRecord.h"
 #include "ProgramManager.h"
 #include "VehicleRecord.h"
@@ -79,10 +78,9 @@ public:
     // Operation modes of sensorOperation.
     enum Mode : int { kModeCreate = 0, kModeGivenId = 1, kModeGivenIdAlt = 2 };
 
-    // Room for the longest request with its checksum: the LF trigger record
-    // with the longest pattern. Every other request is shorter (checked where
-    // they are built).
-    static constexpr std::size_t kSendBufferSize = ActivateManager::kLfRecordSize + 1;
+    // More than the longest request with its checksum (the LF trigger record
+    // with the longest pattern; checked where the requests are built).
+    static constexpr std::size_t kSendBufferSize = 8715;
     static constexpr std::size_t kReplyBufferSize = 256;
     static constexpr std::size_t kChunkBytes = 2048;
     static constexpr std::size_t kMaxIds = 16;
