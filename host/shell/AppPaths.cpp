@@ -49,3 +49,8 @@ void SetAppRootDirOverride(const QString& directory) {
     QMutexLocker lock(&g_overrideLock);
     g_override = directory;
 }
+
+QString AppRootDirOverride() {
+    QMutexLocker lock(&g_overrideLock);
+    return g_override;
+}

@@ -17,3 +17,5 @@ QString DownloadsDir();
 // Points AppRootDir at another directory (tests, tools); an empty text goes
 // back to the directory of the executable.
 void SetAppRootDirOverride(const QString& directory);
+// The directory last given to SetAppRootDirOverride; empty when none is set.
+QString AppRootDirOverride();

@@ -5,6 +5,7 @@
 // qlm-data.
 #include "CliProcess.h"
 #include "device/EmulatorProcess.h"
+#include "device/TestSupport.h"
 
 #include "TempAppDir.h"
 
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -32,15 +32,6 @@ constexpr char kImageEntry[] = "TpmsBin/FXTH87/FW_SENSOR_A.bin.hex";
 constexpr char kLfEntry[] = "LfSendCfg/LF_MOD_B";
 constexpr char kRfEntry[] = "RfRecCfg/RF_FSK_19K2_A";
 constexpr int kQlmDataTimeoutMs = 30000;
-
-uint32_t Crc32(const QByteArray& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= static_cast<uint8_t>(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 // "[a, b, c]" or "[0x0A, 0x0B]" -> the bytes as upper-case hex digits.
 QString ArrayAsHex(QString list) {
@@ -166,8 +157,7 @@ TEST_F(DeviceContents, ThePreparationLoadsTheLibrarysRecordsAndImageForTheVehicl
     EXPECT_TRUE(image.value(QStringLiteral("complete")).toBool());
     EXPECT_EQ(image.value(QStringLiteral("totalLength")).toInt(), expected.size());
     EXPECT_EQ(image.value(QStringLiteral("received")).toInt(), expected.size());
-    EXPECT_EQ(image.value(QStringLiteral("crc32")).toString(),
-              QStringLiteral("%1").arg(Crc32(expected), 8, 16, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(image.value(QStringLiteral("crc32")).toString(), testsupport::CrcText(expected));
 
     const QMap<QString, QString> lfEntry = library.Settings(kLfEntry);
     const QJsonObject lf = status.value(QStringLiteral("lf")).toObject();

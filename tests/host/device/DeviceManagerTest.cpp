@@ -3,12 +3,11 @@
 #include "DeviceManager.h"
 #include "DeviceManagerBackendEmulator.h"
 #include "DeviceManagerBackendUdev.h"
+#include "EmulatorProcess.h"
+#include "ScopedEnvironment.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,12 +155,10 @@ TEST_F(DeviceManagerTest, NativeMessagesAreNeverConsumedAndCountOnlyOnWindows) {
 }
 
 TEST_F(DeviceManagerTest, EnvironmentChoosesTheEmulatorBackend) {
-    const QByteArray saved = qgetenv("QLM4800_PORT");
-    qputenv("QLM4800_PORT", port_.toLocal8Bit());
+    const ScopedEnvironment port("QLM4800_PORT", port_.toLocal8Bit());
     auto emulator = CreateDeviceManagerBackend();
-    qunsetenv("QLM4800_PORT");
+    const ScopedEnvironment noPort("QLM4800_PORT");
     auto system = CreateDeviceManagerBackend();
-    if (!saved.isEmpty()) qputenv("QLM4800_PORT", saved);
     EXPECT_NE(dynamic_cast<DeviceManagerBackendEmulator*>(emulator.get()), nullptr);
     EXPECT_NE(dynamic_cast<DeviceManagerBackendUdev*>(system.get()), nullptr);
 }
@@ -188,51 +185,20 @@ TEST(DeviceManagerBackendUdevTest, ScanFindsNoDeviceAndTheMonitorStartsAndStops)
 // The device emulator's own unplug and plug commands, with the backend chosen
 // from QLM4800_PORT as the program does.
 TEST_F(DeviceManagerTest, EmulatorUnplugAndPlugReachTheSignal) {
-    const QString emulator = QStringLiteral(QLM_BIN_DIR "/qlm4800-sim");
-    if (!QFileInfo(emulator).isExecutable()) GTEST_SKIP() << "qlm4800-sim not built";
-
-    QProcess sim;
-    sim.start(emulator, {QStringLiteral("--link"), port_});
-    ASSERT_TRUE(sim.waitForStarted(kEventTimeoutMs));
-    auto waitForLine = [&sim](const QByteArray& prefix) {
-        const QDeadlineTimer deadline(kEventTimeoutMs);
-        while (!deadline.hasExpired()) {
-            while (sim.canReadLine()) {
-                if (sim.readLine().startsWith(prefix)) return true;
-            }
-            sim.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
-        }
-        return false;
-    };
-    ASSERT_TRUE(waitForLine("ready "));
-
-    const QByteArray saved = qgetenv("QLM4800_PORT");
-    qputenv("QLM4800_PORT", port_.toLocal8Bit());
+    EmulatorProcess emulator;
+    ASSERT_TRUE(emulator.StartAsPort());
     DeviceManager manager;
-    if (saved.isEmpty())
-        qunsetenv("QLM4800_PORT");
-    else
-        qputenv("QLM4800_PORT", saved);
     QSignalSpy spy(&manager, &DeviceManager::SignalDeviceChanged);
     manager.Scan();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_TRUE(LastState(spy));
 
-    sim.write("unplug\n");
-    ASSERT_TRUE(waitForLine("unplugged "));
+    ASSERT_TRUE(emulator.Unplug());
     ASSERT_TRUE(WaitForSignals(spy, 2));
     EXPECT_FALSE(LastState(spy));
 
-    sim.write("plug\n");
-    ASSERT_TRUE(waitForLine("ready "));
+    ASSERT_TRUE(emulator.Plug());
     ASSERT_TRUE(WaitForSignals(spy, 3));
     EXPECT_TRUE(LastState(spy));
-
-    sim.write("quit\n");
-    sim.closeWriteChannel();
-    if (!sim.waitForFinished(kEventTimeoutMs)) {
-        sim.kill();
-        sim.waitForFinished(kEventTimeoutMs);
-    }
     EXPECT_EQ(Count("time out start"), 2);
 }

@@ -17,10 +17,8 @@ namespace {
 class DeviceTest : public ::testing::Test {
 protected:
     void StartDevice(const QString& scenario = QString()) {
-        ASSERT_TRUE(emulator.Start(scenario)) << "emulator did not start";
-        qputenv("QLM4800_PORT", emulator.Link().toUtf8());
+        ASSERT_TRUE(emulator.StartAsPort(scenario)) << "emulator did not start";
     }
-    void TearDown() override { qunsetenv("QLM4800_PORT"); }
 
     bool Send(const Bytes& request, int32_t timeoutMs = 1000) {
         const int32_t length = static_cast<int32_t>(request.size());

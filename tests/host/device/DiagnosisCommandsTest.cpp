@@ -75,10 +75,8 @@ QJsonValue At(const QJsonObject& root, const QString& path) {
 class DiagnosisCommandsTest : public ::testing::Test {
 protected:
     void StartDevice(const QString& scenario = QString()) {
-        ASSERT_TRUE(emulator.Start(scenario)) << "emulator did not start";
-        qputenv("QLM4800_PORT", emulator.Link().toUtf8());
+        ASSERT_TRUE(emulator.StartAsPort(scenario)) << "emulator did not start";
     }
-    void TearDown() override { qunsetenv("QLM4800_PORT"); }
 
     // The reply payload as hexadecimal text, or "no reply".
     QString Send(uint8_t command, const Bytes& payload, int32_t timeoutMs = 1000) {

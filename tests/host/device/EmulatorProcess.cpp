@@ -35,6 +35,12 @@ bool EmulatorProcess::Start(const QString& scenarioJson, const QStringList& extr
     return !WaitForLine(QStringLiteral("ready ")).isEmpty();
 }
 
+bool EmulatorProcess::StartAsPort(const QString& scenarioJson, const QStringList& extraArguments) {
+    if (!Start(scenarioJson, extraArguments)) return false;
+    port_.emplace("QLM4800_PORT", link_.toLocal8Bit());
+    return true;
+}
+
 QString EmulatorProcess::NextLine(int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!process_.canReadLine()) {

@@ -2,11 +2,15 @@
 // own link in a temporary folder. Every wait is bounded.
 #pragma once
 
+#include "ScopedEnvironment.h"
+
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <optional>
 
 class EmulatorProcess {
 public:
@@ -18,6 +22,9 @@ public:
     // Starts the emulator with the scenario (JSON text; empty for none) and
     // waits for its "ready" line. False when it did not come up.
     bool Start(const QString& scenarioJson = QString(), const QStringList& extraArguments = {});
+    // Start, and QLM4800_PORT names the link for as long as this object lives;
+    // the value from before is put back when it goes.
+    bool StartAsPort(const QString& scenarioJson = QString(), const QStringList& extraArguments = {});
     QString Link() const { return link_; }
     QProcess& Process() { return process_; }
 
@@ -40,4 +47,5 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
     QString link_;
+    std::optional<ScopedEnvironment> port_;  // QLM4800_PORT after StartAsPort
 };

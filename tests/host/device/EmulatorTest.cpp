@@ -2,6 +2,7 @@
 // control commands, and the unplug fault as the host sees it.
 #include "Device.h"
 #include "EmulatorProcess.h"
+#include "ScopedEnvironment.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +109,7 @@ TEST(Emulator, ControlCommandsAnswerOneLineEach) {
 
 TEST(Emulator, UnplugFaultLooksLikeAPulledCable) {
     EmulatorProcess emulator;
-    ASSERT_TRUE(emulator.Start(QStringLiteral(R"({"faults": {"unplugAfterPackets": 2}})")));
-    qputenv("QLM4800_PORT", emulator.Link().toUtf8());
+    ASSERT_TRUE(emulator.StartAsPort(QStringLiteral(R"({"faults": {"unplugAfterPackets": 2}})")));
     Device device;
     std::array<uint8_t, 256> reply{};
     const auto send = [&](uint8_t index) {
@@ -130,7 +130,28 @@ TEST(Emulator, UnplugFaultLooksLikeAPulledCable) {
     device.OnReplayDeviceState(true);
     EXPECT_EQ(send(4), 19);
     EXPECT_EQ(emulator.Status().value(QStringLiteral("packets")).toInt(), 3);
-    qunsetenv("QLM4800_PORT");
+}
+
+// QLM4800_PORT names the link while the helper lives; afterwards the value
+// from before is back, and a variable that was not set is gone again.
+TEST(Emulator, AsThePortItLeavesTheVariableAsItFoundIt) {
+    const ScopedEnvironment before("QLM4800_PORT", QByteArrayLiteral("/previous/qlm4800"));
+    {
+        EmulatorProcess emulator;
+        ASSERT_TRUE(emulator.StartAsPort());
+        EXPECT_EQ(qgetenv("QLM4800_PORT"), emulator.Link().toLocal8Bit());
+    }
+    EXPECT_EQ(qgetenv("QLM4800_PORT"), QByteArrayLiteral("/previous/qlm4800"));
+    {
+        const ScopedEnvironment none("QLM4800_PORT");
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QLM4800_PORT"));
+        {
+            const ScopedEnvironment port("QLM4800_PORT", QByteArrayLiteral("/other/qlm4800"));
+            EXPECT_EQ(qgetenv("QLM4800_PORT"), QByteArrayLiteral("/other/qlm4800"));
+        }
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QLM4800_PORT"));
+    }
+    EXPECT_EQ(qgetenv("QLM4800_PORT"), QByteArrayLiteral("/previous/qlm4800"));
 }
 
 }  // namespace

@@ -57,11 +57,4 @@ inline bool Write(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The common CRC-32 as the device reports it: eight upper-case hexadecimal digits.
-inline QString CrcText(const QByteArray& bytes) {
-    const uint32_t crc = firmwarefile::Crc32(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                             static_cast<std::size_t>(bytes.size()));
-    return QStringLiteral("%1").arg(crc, 8, 16, QLatin1Char('0')).toUpper();
-}
-
 }  // namespace firmwarefixtures

@@ -7,14 +7,13 @@
 #include "TestSupport.h"
 #include "UpgradeManager.h"
 
-#include "AppPaths.h"
+#include "TempAppDir.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFutureWatcher>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtConcurrent>
 
 using namespace firmwarefixtures;
@@ -37,12 +36,6 @@ struct Outcome {
 
 class FirmwareUpdateTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetAppRootDirOverride(root_.path()); }
-    void TearDown() override {
-        SetAppRootDirOverride(QString());
-        qunsetenv("QLM4800_PORT");
-    }
-
     // loader: the members of the scenario's "loader" object; faults: of "faults".
     void StartDevice(const QString& loader = QString(), const QString& faults = QString()) {
         const QString scenario =
@@ -50,8 +43,7 @@ protected:
             "loader": {"restartDelayMs": 300%2}, "faults": {%3}})")
                 .arg(QLatin1String(kNewVersion), loader.isEmpty() ? QString() : QStringLiteral(", ") + loader,
                      faults);
-        ASSERT_TRUE(emulator.Start(scenario)) << "emulator did not start";
-        qputenv("QLM4800_PORT", emulator.Link().toUtf8());
+        ASSERT_TRUE(emulator.StartAsPort(scenario)) << "emulator did not start";
     }
 
     // The file where the upgrade page leaves it.
@@ -83,13 +75,13 @@ protected:
         const QJsonObject firmware = Firmware();
         EXPECT_EQ(firmware.value(QStringLiteral("imageSize")).toInt(), image.size());
         EXPECT_EQ(firmware.value(QStringLiteral("written")).toInt(), image.size());
-        EXPECT_EQ(firmware.value(QStringLiteral("imageCrc32")).toString(), CrcText(image));
+        EXPECT_EQ(firmware.value(QStringLiteral("imageCrc32")).toString(), testsupport::CrcText(image));
         EXPECT_EQ(firmware.value(QStringLiteral("checkValue")).toString(), QStringLiteral("CAFEF00D"));
         EXPECT_EQ(firmware.value(QStringLiteral("updatesFinished")).toInt(), 1);
         EXPECT_EQ(DeviceFirmwareVersion(), QLatin1String(kNewVersion));
     }
 
-    QTemporaryDir root_;
+    TempAppDir root_;  // its Downloads folder holds the file
     EmulatorProcess emulator;
 };
 

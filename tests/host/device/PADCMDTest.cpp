@@ -86,23 +86,11 @@ TEST(PADCMDHelpers, ByteOrderHelpers) {
     EXPECT_EQ(PADCMD::FromLittleEndian32(Q({0x01, 0x02, 0x03})), -1);
 }
 
-// The common CRC-32, to compare with what the device collected.
-uint32_t Crc32(const QByteArray& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : data) {
-        crc ^= static_cast<uint8_t>(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 class LoaderTest : public ::testing::Test {
 protected:
     void StartDevice(const QString& scenario) {
-        ASSERT_TRUE(emulator.Start(scenario)) << "emulator did not start";
-        qputenv("QLM4800_PORT", emulator.Link().toUtf8());
+        ASSERT_TRUE(emulator.StartAsPort(scenario)) << "emulator did not start";
     }
-    void TearDown() override { qunsetenv("QLM4800_PORT"); }
 
     qint64 Command(uint8_t command, const QByteArray& payload, int timeoutMs = 3000) {
         return PADCMD::PayloadNumber(
@@ -169,8 +157,7 @@ TEST_F(LoaderTest, ImageOfTwoChunksReachesTheDeviceAndChangesItsFirmware) {
     const QJsonObject firmware = emulator.Status().value(QStringLiteral("firmware")).toObject();
     EXPECT_EQ(firmware.value(QStringLiteral("imageSize")).toInt(), 4090);
     EXPECT_EQ(firmware.value(QStringLiteral("written")).toInt(), 4090);
-    EXPECT_EQ(firmware.value(QStringLiteral("imageCrc32")).toString(),
-              QStringLiteral("%1").arg(Crc32(image), 8, 16, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(firmware.value(QStringLiteral("imageCrc32")).toString(), CrcText(image));
     EXPECT_EQ(firmware.value(QStringLiteral("checkValue")).toString(), QStringLiteral("CAFEF00D"));
     EXPECT_EQ(Query(dp::kInfoVersions).text.right(9), QByteArray("V9.09.009"));
 }

@@ -1,8 +1,10 @@
 // Small helpers shared by the device link tests: packets written out byte by
-// byte, and the trace lines a test provokes.
+// byte, the CRC-32 as the emulator reports it, and the trace lines a test
+// provokes.
 #pragma once
 
 #include "ByteOrder.h"
+#include "Crc32.h"
 #include "DevicePacket.h"
 
 #include <QByteArray>
@@ -53,6 +55,14 @@ inline Bytes ModelQuery(uint8_t index) {
 }
 inline Bytes ModelReply(uint8_t index) {
     return Reply(index, devicepacket::kQueryInfo, devicepacket::kGroupLoader, Text("03QLM4800"));
+}
+
+// The common CRC-32 of the bytes as the emulator's status reports it: eight
+// upper-case hexadecimal digits.
+inline QString CrcText(const QByteArray& bytes) {
+    const uint32_t crc =
+        crc::Crc32(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    return QStringLiteral("%1").arg(crc, 8, 16, QLatin1Char('0')).toUpper();
 }
 
 // Collects the message field (after line number and function) of every trace line.

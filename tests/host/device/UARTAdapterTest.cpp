@@ -2,6 +2,7 @@
 // pseudo-terminal: given a device that misbehaves in one way, what the
 // adapter returns and which trace lines it writes.
 #include "EmulatorProcess.h"
+#include "ScopedEnvironment.h"
 #include "TestSupport.h"
 #include "UARTAdapter.h"
 #include "VehicleInterfaces.h"
@@ -21,10 +22,8 @@ const QString kTimeoutLine = QStringLiteral("HVCITransceiver read data timeout")
 class LinkTest : public ::testing::Test {
 protected:
     void StartDevice(const QString& scenario = QString(), const QStringList& arguments = {}) {
-        ASSERT_TRUE(device.Start(scenario, arguments)) << "emulator did not start";
-        qputenv("QLM4800_PORT", device.Link().toUtf8());
+        ASSERT_TRUE(device.StartAsPort(scenario, arguments)) << "emulator did not start";
     }
-    void TearDown() override { qunsetenv("QLM4800_PORT"); }
 
     int Exchange(const Bytes& request, int timeoutMs, int capacity = 256) {
         reply.fill(0xEE);
@@ -234,7 +233,7 @@ TEST_F(LinkTest, OpensOnceAndReopensAfterClose) {
 }
 
 TEST_F(LinkTest, NoDevicePortGivesMinusThreeOnEveryAttempt) {
-    qputenv("QLM4800_PORT", QByteArrayLiteral("/nonexistent/qlm4800"));
+    const ScopedEnvironment port("QLM4800_PORT", QByteArrayLiteral("/nonexistent/qlm4800"));
     TraceCapture trace;
     EXPECT_EQ(adapter.Open(), UARTAdapter::kNoDevicePort);
     EXPECT_EQ(adapter.GetState(), UARTAdapter::kStateNoPort);

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "UpgradeManager.h"
 
-#include "AppPaths.h"
+#include "TempAppDir.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ namespace {
 
 TEST(FirmwareFile, CrcIsTheCommonOneAndIsLoggedWithTheStoredField) {
     const QByteArray image("123456789");
-    EXPECT_EQ(firmwarefile::Crc32(reinterpret_cast<const uint8_t*>(image.constData()), 9), 0xCBF43926u);
+    EXPECT_EQ(crc::Crc32(reinterpret_cast<const uint8_t*>(image.constData()), 9), 0xCBF43926u);
 
     testsupport::TraceCapture trace;
     UpgradeManager manager{QString()};
@@ -102,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST(FirmwareFile, LoadFileReadsTheDownloadedFile) {
-    QTemporaryDir root;
-    SetAppRootDirOverride(root.path());
-    EXPECT_EQ(UpgradeManager::DefaultFilePath(), root.path() + QStringLiteral("/Downloads/QLM4800.bin"));
+    TempAppDir root;
+    EXPECT_EQ(UpgradeManager::DefaultFilePath(), root.Path() + QStringLiteral("/Downloads/QLM4800.bin"));
 
     UpgradeManager missing;
     EXPECT_FALSE(missing.LoadFile());
@@ -117,7 +116,6 @@ TEST(FirmwareFile, LoadFileReadsTheDownloadedFile) {
     EXPECT_FALSE(manager.LoadFile());
     EXPECT_EQ(manager.ChunkCount(), 0);
     EXPECT_TRUE(manager.FileModel().isEmpty());
-    SetAppRootDirOverride(QString());
 }
 
 TEST(FirmwareFile, SplitVersionTextTakesFirstAndLastNineCharacters) {

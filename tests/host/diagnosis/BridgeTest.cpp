@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace {
 
 std::string Utf8(const QString& text) {
@@ -171,15 +173,15 @@ class BridgeFailure : public BridgeFixture, public ::testing::WithParamInterface
 TEST_P(BridgeFailure, FailedStartIsReportedWithAReasonAndTheNextStartWorks) {
     const std::string name = GetParam().name;
     QString path;
-    TempAppDir bare;  // switches the application directory while it lives
+    std::optional<TempAppDir> bare(std::in_place);  // the application directory until it is reset
     if (name == "missing library") {
-        path = bare.FilePath("/Vehicles/TPMS/QLMVehicle_Release.so");
+        path = bare->FilePath("/Vehicles/TPMS/QLMVehicle_Release.so");
     } else if (name == "no entry point") {
         path = QStringLiteral("libz.so.1");
     } else {  // no texts or menus: the module alone, without its Res folder
-        QDir().mkpath(bare.FilePath("/Vehicles/TPMS"));
+        QDir().mkpath(bare->FilePath("/Vehicles/TPMS"));
         ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles/TPMS/QLMVehicle_Release.so"),
-                                bare.FilePath("/Vehicles/TPMS/QLMVehicle_Release.so")));
+                                bare->FilePath("/Vehicles/TPMS/QLMVehicle_Release.so")));
         path = DiagController::ModulePath();
     }
     {
@@ -194,7 +196,7 @@ TEST_P(BridgeFailure, FailedStartIsReportedWithAReasonAndTheNextStartWorks) {
         Settle(controller);
         EXPECT_FALSE(controller.Common()->IsModuleLoaded());
 
-        SetAppRootDirOverride(app.Path());
+        bare.reset();  // back to the fixture's application directory
         failures.clear();
         controller.Start(DiagController::ModulePath(), QString());
         EXPECT_TRUE(WaitForScreens(1)) << failures.join('\n').toStdString();

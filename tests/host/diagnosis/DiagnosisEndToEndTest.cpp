@@ -52,8 +52,7 @@ TEST(DiagnosisEndToEndTest, ChooseAVehiclePrepareTheDeviceAndReachTheActivation)
     TempAppDir app;
     ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles"), app.FilePath("/Vehicles")));
     EmulatorProcess emulator;
-    ASSERT_TRUE(emulator.Start());
-    qputenv("QLM4800_PORT", emulator.Link().toLocal8Bit());
+    ASSERT_TRUE(emulator.StartAsPort());
     qApp->setStyleSheet(ReadStyleSheet());
 
     auto window = std::make_unique<MainWindow>();

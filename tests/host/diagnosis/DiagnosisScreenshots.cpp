@@ -107,8 +107,7 @@ int main(int argc, char** argv) {
     if (!QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles"), app.FilePath("/Vehicles")))
         return Fail("no Vehicles");
     EmulatorProcess emulator;
-    if (!emulator.Start()) return Fail("emulator did not start");
-    qputenv("QLM4800_PORT", emulator.Link().toLocal8Bit());
+    if (!emulator.StartAsPort()) return Fail("emulator did not start");
     application.setStyleSheet(ReadStyleSheet());
 
     g_window = new MainWindow;

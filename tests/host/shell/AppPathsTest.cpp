@@ -27,6 +27,18 @@ TEST(AppPaths, DefaultIsTheDirectoryOfTheExecutable) {
     EXPECT_EQ(AppRootDir(), QCoreApplication::applicationDirPath());
 }
 
+TEST(AppPaths, ATempAppDirPutsBackTheOverrideBeforeIt) {
+    TempAppDir outer;
+    EXPECT_EQ(AppRootDirOverride(), outer.Path());
+    {
+        TempAppDir inner;
+        EXPECT_EQ(AppRootDirOverride(), inner.Path());
+        EXPECT_EQ(AppRootDir(), inner.Path());
+    }
+    EXPECT_EQ(AppRootDirOverride(), outer.Path());
+    EXPECT_EQ(AppRootDir(), outer.Path());
+}
+
 TEST(DiskSpace, ReportsTheVolumeOfAnExistingPath) {
     TempAppDir app;
     quint64 freeBytes = 0;

@@ -227,14 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
 class HomeWindowDeviceTest : public HomeWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(emulator_.Start(QStringLiteral(
+        ASSERT_TRUE(emulator_.StartAsPort(QStringLiteral(
             R"({"device": {"bootVersion": "V1.00.007", "firmwareVersion": "V2.03.019"}})")));
-        qputenv("QLM4800_PORT", emulator_.Link().toUtf8());
         HomeWindowTest::SetUp();
-    }
-    void TearDown() override {
-        HomeWindowTest::TearDown();
-        qunsetenv("QLM4800_PORT");
     }
 
     EmulatorProcess emulator_;

@@ -1,5 +1,6 @@
 // A fresh application directory for one test: AppRootDir() points into a
-// temporary folder while the object lives.
+// temporary folder while the object lives, and back at the directory it
+// pointed at before (an outer TempAppDir's, say) when the object goes.
 #pragma once
 
 #include "AppPaths.h"
@@ -13,7 +14,7 @@
 class TempAppDir {
 public:
     TempAppDir() { SetAppRootDirOverride(dir_.path()); }
-    ~TempAppDir() { SetAppRootDirOverride(QString()); }
+    ~TempAppDir() { SetAppRootDirOverride(previous_); }
 
     QString Path() const { return dir_.path(); }
     QString FilePath(const QString& relative) const { return dir_.path() + relative; }
@@ -32,5 +33,6 @@ public:
     }
 
 private:
+    const QString previous_ = AppRootDirOverride();
     QTemporaryDir dir_;
 };
