@@ -1,5 +1,6 @@
 // Fuzzes the data tool's readers of outside files: one menu file and one text file,
-// unscrambled and checked the way qlm-data lint does, then checked against each other.
+// unscrambled and checked the way qlm-data lint does, then checked against each other,
+// and each document through the JSON check that pack and unpack make.
 //
 // Input: byte 0 chooses the language (en_US, ru_RU, zh_CN, or none for a shape-only
 // check), bytes 1-2 give the length of the menu document (little endian), then the
@@ -28,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lint.CheckTextBytes((locale.empty() ? "xx_XX" : locale) + ".cbf", locale,
                         ScrambledFile::Scramble(text, ScrambledFile::Kind::Text));
     lint.CheckAcrossFiles();
+    std::string error;
+    ScrambledFile::ModuleReads(menu, error);
+    ScrambledFile::ModuleReads(text, error);
     return 0;
 }

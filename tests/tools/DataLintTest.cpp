@@ -76,6 +76,14 @@ const LintCase kLintCases[] = {
      "UEOMenu.cbf: [0].children[0].children[0].children: record differs from UENMenu.cbf"},
     {"InvalidJson", [](TinyVehicles& t) { t.rawMenus["UZNMenu.cbf"] = "[{\"id\":1,"; },
      "UZNMenu.cbf: invalid JSON at offset 9"},
+    // Documents the module reads, and the packer packs as they are, but that leave the
+    // module without menus or texts.
+    {"MenuRootNotAnArray", [](TinyVehicles& t) { t.rawMenus["UZNMenu.cbf"] = R"({"id":1,"children":[]})"; },
+     "UZNMenu.cbf: expected an array of nodes at the root, found object"},
+    {"TextEntryWithoutText", [](TinyVehicles& t) { t.texts["en_US"][0].RemoveMember("text"); },
+     "en_US.cbf: [0].text: missing"},
+    {"TextNotUtf8", [](TinyVehicles& t) { t.Text("ru_RU", "000000000145").SetString("\xC3\x28", 2); },
+     "ru_RU.cbf: invalid JSON at offset "},
     {"AreaFileMissing", [](TinyVehicles& t) { t.menuFiles.erase("UZOMenu.cbf"); },
      "TPMS/Res/Menu/UZOMenu.cbf: missing; area US is not offered without it"},
     {"StyledTextLinesForRussian",

@@ -16,7 +16,8 @@
 //
 // Scrambling: byte i of a file is the plain byte XOR key[i mod 255]. The module
 // reads the file whole, unscrambles it and takes the text up to the first zero
-// byte, so a plain text never contains a zero byte.
+// byte: bytes after a zero byte are never read (the build writes none, the lint
+// reports one, pack and unpack keep it as it is).
 //
 // Menu document (plain UTF-8 JSON): an array of level-1 nodes. A node is
 //   {"id": <integer>, "text": <string>, "children": <array of nodes | record object>}

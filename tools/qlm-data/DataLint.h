@@ -25,15 +25,13 @@ public:
     // Menu file name "<R><L><T>Menu.cbf" to its tree; Unknown for any other name.
     static Tree TreeOfFileName(const std::string& fileName);
 
-    // One plain menu document, reported under fileName. Unknown checks the shape only.
-    void CheckMenuText(const std::string& fileName, const std::string& text, Tree tree);
-
-    // One plain text table. With an empty locale only the shape is checked; with a
-    // locale also that every text the screens show is there with the lines its styles need.
-    void CheckTextText(const std::string& fileName, const std::string& locale, const std::string& text);
-
-    // The same for scrambled file bytes as they lie on disk.
+    // One menu file as it lies on disk, reported under fileName: the text the module
+    // reads from it, as a document of the given tree.
     void CheckMenuBytes(const std::string& fileName, const std::string& bytes, Tree tree);
+
+    // One text file as it lies on disk. With an empty locale only the shape is checked;
+    // with a locale also that every text the screens show is there with the lines its
+    // styles need.
     void CheckTextBytes(const std::string& fileName, const std::string& locale, const std::string& bytes);
 
     // Checks between the documents checked so far: learn texts named by vehicles exist
@@ -90,6 +88,8 @@ private:
     struct NodeContext;
 
     void Error(const std::string& file, const std::string& path, const std::string& message);
+    void CheckMenuText(const std::string& fileName, const std::string& text, Tree tree);
+    void CheckTextText(const std::string& fileName, const std::string& locale, const std::string& text);
     std::string UnscrambleChecked(const std::string& fileName, const std::string& bytes, ScrambledFile::Kind kind);
     void CheckLevel(const std::string& file, const rapidjson::Value& list, const std::string& path, int level,
                     NodeContext& context);

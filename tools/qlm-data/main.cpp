@@ -1,9 +1,9 @@
 // qlm-data: builds, packs, unpacks and checks the vehicle module's data files.
 //
-//   qlm-data pack-menu IN.json OUT.cbf      plain menu JSON -> scrambled menu file
-//   qlm-data unpack-menu IN.cbf OUT.json    scrambled menu file -> plain JSON
-//   qlm-data pack-text IN.json OUT.cbf      plain text table -> scrambled text file
-//   qlm-data unpack-text IN.cbf OUT.json    scrambled text file -> plain JSON
+//   qlm-data pack-menu IN.json OUT.cbf      plain menu JSON -> scrambled menu file, bytes unchanged
+//   qlm-data unpack-menu IN.cbf OUT.json    scrambled menu file -> plain JSON, bytes unchanged
+//   qlm-data pack-text IN.json OUT.cbf      plain text table -> scrambled text file, bytes unchanged
+//   qlm-data unpack-text IN.cbf OUT.json    scrambled text file -> plain JSON, bytes unchanged
 //   qlm-data pack-kst MANIFEST.json OUT.kst TPMS library sources -> library file
 //   qlm-data unpack-kst IN.kst DIR          library file -> sources (DIR/manifest.json)
 //   qlm-data build-vehicles SRC DEST        product data sources -> Vehicles tree
@@ -22,7 +22,6 @@
 #include "DataLint.h"
 #include "FileIO.h"
 #include "FirmwareFile.h"
-#include "JsonText.h"
 #include "KstArchive.h"
 #include "ScrambledFile.h"
 #include "SyntheticData.h"
@@ -58,32 +57,29 @@ std::string BaseName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
+// pack-* and unpack-* keep every byte (white space, a final line feed, a zero byte and what
+// follows it), so that unpacking a file and packing it again gives back the same file. They
+// refuse only what the module cannot read at all; what the document says is the lint's.
 int Pack(ScrambledFile::Kind kind, const std::string& in, const std::string& out) {
-    std::string text;
+    std::string plain;
     std::string error;
-    if (!fileio::ReadFile(in, text, error)) return PrintFaults({error}, std::cerr);
-    DataLint lint;
-    if (kind == ScrambledFile::Kind::Menu) {
-        lint.CheckMenuText(BaseName(in), text, DataLint::Tree::Unknown);
-    } else {
-        lint.CheckTextText(BaseName(in), "", text);
-    }
-    if (!lint.Errors().empty()) return PrintFaults(lint.Errors(), std::cerr);
-    if (!ScrambledFile::Write(out, kind, text, error)) return PrintFaults({out + ": " + error}, std::cerr);
+    if (!fileio::ReadFile(in, plain, error)) return PrintFaults({error}, std::cerr);
+    if (!ScrambledFile::ModuleReads(plain, error))
+        return PrintFaults({BaseName(in) + ": " + error}, std::cerr);
+    if (!ScrambledFile::Write(out, kind, plain, error)) return PrintFaults({out + ": " + error}, std::cerr);
     return kExitOk;
 }
 
 int Unpack(ScrambledFile::Kind kind, const std::string& in, const std::string& out) {
-    std::string text;
+    std::string plain;
     std::string error;
-    if (!ScrambledFile::Read(in, kind, text, error))
+    if (!ScrambledFile::Read(in, kind, plain, error))
         return PrintFaults({BaseName(in) + ": " + error}, std::cerr);
-    rapidjson::Document doc;
-    if (!jsontext::Parse(text, doc, error)) {
+    if (!ScrambledFile::ModuleReads(plain, error)) {
         const char* hint = kind == ScrambledFile::Kind::Menu ? " (not a menu file?)" : " (not a text file?)";
         return PrintFaults({BaseName(in) + ": " + error + hint}, std::cerr);
     }
-    if (!fileio::WriteFileAtomic(out, text, error)) return PrintFaults({out + ": " + error}, std::cerr);
+    if (!fileio::WriteFileAtomic(out, plain, error)) return PrintFaults({out + ": " + error}, std::cerr);
     return kExitOk;
 }
 
