@@ -163,15 +163,18 @@ TEST_F(DeviceManagerTest, EnvironmentChoosesTheEmulatorBackend) {
     EXPECT_NE(dynamic_cast<DeviceManagerBackendUdev*>(system.get()), nullptr);
 }
 
-// No QLM4800 is attached to a build machine: the walk finds nothing, and the
-// monitor (where the system offers one) starts and stops cleanly.
+// No QLM4800 is attached to a build machine, and this machine has udev's
+// library and a netlink socket but no USB bus: the walk completes and finds
+// nothing, the monitor starts (once however often it is started) and stops,
+// and the manager reports the device absent exactly once.
 TEST(DeviceManagerBackendUdevTest, ScanFindsNoDeviceAndTheMonitorStartsAndStops) {
     DeviceManagerBackendUdev backend;
-    EXPECT_NE(backend.Scan(), DeviceManagerBackend::ScanResult::Present);
+    EXPECT_EQ(backend.Scan(), DeviceManagerBackend::ScanResult::Absent);
     for (int round = 0; round < 2; ++round) {
-        const bool started = backend.Start();
-        EXPECT_EQ(backend.IsMonitoring(), started);
-        EXPECT_EQ(backend.Start(), started) << "a second start changes nothing";
+        ASSERT_TRUE(backend.Start()) << "round " << round;
+        EXPECT_TRUE(backend.IsMonitoring());
+        EXPECT_TRUE(backend.Start()) << "a second start changes nothing";
+        EXPECT_TRUE(backend.IsMonitoring());
         QCoreApplication::processEvents();
         backend.Stop();
         EXPECT_FALSE(backend.IsMonitoring());
@@ -179,7 +182,8 @@ TEST(DeviceManagerBackendUdevTest, ScanFindsNoDeviceAndTheMonitorStartsAndStops)
     DeviceManager manager(std::make_unique<DeviceManagerBackendUdev>());
     QSignalSpy spy(&manager, &DeviceManager::SignalDeviceChanged);
     manager.Scan();
-    if (!spy.isEmpty()) EXPECT_FALSE(LastState(spy));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_FALSE(LastState(spy));
 }
 
 // The device emulator's own unplug and plug commands, with the backend chosen
