@@ -369,17 +369,18 @@ int CommunicationManager::Cancel() {
 
 // ---- the wheel table ------------------------------------------------------------------
 
-void CommunicationManager::ReadSensors() {
+CommunicationManager::ReadOutcome CommunicationManager::ReadSensors() {
     uint8_t* payload = sendBuffer_.data() + kPayloadOffset;
     byteorder::writeU16BE(payload, static_cast<uint16_t>(hextext::ReadHex(vehicle_.LFSend)));
     byteorder::writeU16BE(payload + 2, static_cast<uint16_t>(hextext::ReadHex(vehicle_.RFRecv)));
     payload[4] = DeviceWheelCount(vehicle_.Wheels);
     if (!Exchange(FinishPacket(kFirstPacketIndex, kReadSensors, kReadSensorsPayload, false),
                   kReadSensorsTimeoutMs, false)) {
-        return;
+        return ReadOutcome::Failed;
     }
-    if (ReplyPayloadLength() < kWheelPositions * kWheelEntryBytes) return;
+    if (ReplyPayloadLength() < kWheelPositions * kWheelEntryBytes) return ReadOutcome::Failed;
 
+    bool anyRead = false;
     for (std::size_t i = 0; i < kWheelPositions; ++i) {
         const uint8_t* entry = replyBuffer_.data() + kPayloadOffset + i * kWheelEntryBytes;
         WheelRecord& wheel = wheels_[i];
@@ -389,6 +390,7 @@ void CommunicationManager::ReadSensors() {
         }
         wheel.state = kWheelRead;
         anyValid_ = true;
+        anyRead = true;
         wheel.sensorId = hextext::FormatSensorId(byteorder::readU32BE(entry), vehicle_.IDLen);
 
         const unsigned pressure = byteorder::readU16BE(entry + 5);
@@ -413,6 +415,7 @@ void CommunicationManager::ReadSensors() {
         }
         wheel.frequency = vehicle_.Freq;
     }
+    return anyRead ? ReadOutcome::Read : ReadOutcome::NothingRead;
 }
 
 void CommunicationManager::StoreSensorIds() {

@@ -126,8 +126,15 @@ public:
     int Cancel();
 
     // ---- the wheel table ------------------------------------------------------
+    // What one readSensors exchange brought. AnyValid alone cannot tell, as it
+    // stays set by results read or restored before.
+    enum class ReadOutcome {
+        Failed,      // no usable answer: nothing changed
+        NothingRead, // the device answered, but holds no wheel reading
+        Read,        // at least one wheel filled
+    };
     // One readSensors exchange: valid entries fill their wheels; nothing changes on failure.
-    void ReadSensors();
+    ReadOutcome ReadSensors();
     // One storeSensorIds exchange with the seven wheels' sensor IDs; the outcome is not reported.
     void StoreSensorIds();
     std::string WriteRecord() const;

@@ -148,7 +148,18 @@ void QLMDisplay::ShowActivationOfMode(bool results) {
 
 bool QLMDisplay::EngineReady() const {
     return activate_ && activate_->IsLoaded() && program_ && program_->IsLoaded() && communication_ &&
-           communication_->IsConfigured();
+           communication_->IsConfigured() && !flow_.preparing;
+}
+
+// Results held from before (restored, or an earlier read) must not pass for
+// a read that failed or found nothing, nor be saved again in its place.
+void QLMDisplay::ReadSaveAndShow() {
+    if (communication_->ReadSensors() != CommunicationManager::ReadOutcome::Read) {
+        ShowMessageBox(screen::kBoxReadFailed);
+        return;
+    }
+    SaveResults();
+    ShowActivationOfMode(true);
 }
 
 void QLMDisplay::ReadAndShow() {
@@ -157,13 +168,7 @@ void QLMDisplay::ReadAndShow() {
         return;
     }
     if (flow_.flowMode == flow::kVehicleSelection || !EngineReady()) return;
-    communication_->ReadSensors();
-    if (!communication_->AnyValid()) {
-        ShowMessageBox(screen::kBoxReadFailed);
-        return;
-    }
-    SaveResults();
-    ShowActivationOfMode(true);
+    ReadSaveAndShow();
 }
 
 void QLMDisplay::SaveResults() {
@@ -179,11 +184,9 @@ void QLMDisplay::OnActivationReply(const UIACKData& reply) {
     if (reply.Action != kActionPressed) return;
     if (HandleScreenTabs(reply, false)) return;
     if (reply.Buttons != -1) {
-        // A wheel touched: read what the device holds now, whatever it is.
+        // A wheel touched: read what the device holds now. Unplugged, the touch does nothing.
         if (!flow_.deviceConnected || flow_.flowMode == flow::kVehicleSelection || !EngineReady()) return;
-        communication_->ReadSensors();
-        SaveResults();
-        ShowActivationOfMode(true);
+        ReadSaveAndShow();
         return;
     }
     switch (reply.BottomButtons) {

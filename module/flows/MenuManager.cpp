@@ -95,10 +95,15 @@ void MenuManager::Destroy() {
     g_instance = nullptr;
 }
 
+// Both files are read before either tree is replaced, so that the menus in
+// use never end up as one tree of each sales area, or half gone.
 bool MenuManager::LoadMenus(const std::string& makeTreePath, const std::string& oeTreePath) {
-    if (!makeTreePath.empty() && !ReadScrambledJson(makeTreePath, scramble::kMenuKey, makeTree_))
-        return false;
-    if (!oeTreePath.empty()) return ReadScrambledJson(oeTreePath, scramble::kMenuKey, oeTree_);
+    rapidjson::Document makeTree;
+    rapidjson::Document oeTree;
+    if (!makeTreePath.empty() && !ReadScrambledJson(makeTreePath, scramble::kMenuKey, makeTree)) return false;
+    if (!oeTreePath.empty() && !ReadScrambledJson(oeTreePath, scramble::kMenuKey, oeTree)) return false;
+    if (!makeTreePath.empty()) makeTree_.Swap(makeTree);
+    if (!oeTreePath.empty()) oeTree_.Swap(oeTree);
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     static MenuManager* Instance();
     static void Destroy();
 
-    // Reads the make tree (then the OE tree) from the non-empty paths; a
-    // failed make tree stops before the OE tree. True when both paths are empty.
+    // Reads the make tree and the OE tree from the non-empty paths (a tree
+    // whose path is empty stays as it is). When either file cannot be read,
+    // neither tree changes and the result is false. True when both paths are empty.
     bool LoadMenus(const std::string& makeTreePath, const std::string& oeTreePath);
     // Forgets both trees.
     void Unload();

@@ -46,6 +46,7 @@ void QLMDisplay::ResetEngine() {
     if (program_) program_->Reset();
     if (communication_) communication_->Reset();
     flow_.flowMode = flow::kVehicleSelection;
+    flow_.preparing = false;
 }
 
 std::string QLMDisplay::StyledHtml(const std::string& text, const textcatalog::StyleList& styles) const {

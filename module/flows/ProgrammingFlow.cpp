@@ -323,6 +323,12 @@ void QLMDisplay::OnProgrammingFailedReply(const UIACKData& reply) {
     if (reply.Action == kActionPressed && reply.BottomButtons == element::kBoxProgrammingFailedBack) {
         CancelOnDevice();
     } else if (reply.Action == kActionBack) {
-        ShowActivation();
+        // The activation screen of the vehicle's own kind: its flow mode
+        // decides the key later results are saved under.
+        if (flow::IsOeMode(flow_.flowMode)) {
+            ShowOeActivation();
+        } else {
+            ShowActivation();
+        }
     }
 }

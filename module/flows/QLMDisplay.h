@@ -38,6 +38,7 @@ struct FlowState {
     int selectedRow = 0;           // wheel row chosen last; 0 after every tab change
     bool fromSupportList = false;  // "back" returns to the supported-vehicle list
     bool deviceConnected = true;   // last state the host reported
+    bool preparing = false;        // the job is being uploaded to the device, one packet per progress reply
     std::string vehiclePath;       // title of the function screens
 };
 
@@ -177,9 +178,13 @@ private:
     // The wheel rows of the current vehicle's layout: positions 0-3, 0-4, or 0-3, 5 and 6.
     std::vector<const WheelRecord*> LayoutWheels() const;
     void SendActivation(bool oe, bool results);
+    // One read of the device's wheel table: saved and shown when it brought
+    // results, otherwise the read-failed box and the stored results stay.
+    void ReadSaveAndShow();
     // The copy of the ID read at the chosen wheel; oe asks for the OE screen's rule.
     void CopyReadId(const UIACKData& reply, bool oe);
     void OnAnyProgrammingReply(const UIACKData& reply, bool oe);
+    // The vehicle's job is loaded and the device holds all of it.
     bool EngineReady() const;
     // Writes the chosen make-tree vehicle into the host's favourites and history record.
     void StoreVehicleInHost();

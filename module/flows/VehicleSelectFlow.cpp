@@ -254,15 +254,22 @@ void QLMDisplay::OnVehicleSelectReply(const UIACKData& reply) {
         }
     }
     if (reply.Action == kActionSelectionChanged) {
+        if (menus_ == nullptr) return;
+        // The new area's menus are read before anything changes. When they
+        // cannot be read, the area, the choices and the menus in use stay, and
+        // the selection goes out again so that the host's area selector, which
+        // already shows the new area, shows the one in use.
+        const MenuPaths paths = MenuPathsFor(startup_.vehicleRoot, reply.Items, startup_.locale);
+        if (!menus_->LoadMenus(paths.makeTree, paths.oeTree)) {
+            if (flow_.flowMode == flow::kVehicleSelection) ShowVehicleSelect();
+            return;
+        }
         ClearMakeTreeChoice();
         ClearOeChoice();
         selection.currentSalesArea = reply.Items;
         model.CurrentSellArea = Text(SalesAreaOf(selection.currentSalesArea).nameTextId);
-        const MenuPaths paths =
-            MenuPathsFor(startup_.vehicleRoot, selection.currentSalesArea, startup_.locale);
         makeTreeMenuPath_ = paths.makeTree;
         oeTreeMenuPath_ = paths.oeTree;
-        if (menus_ == nullptr || !menus_->LoadMenus(makeTreeMenuPath_, oeTreeMenuPath_)) return;
         flow_.flowMode = flow::kVehicleSelection;
         ShowVehicleSelect();
     }
@@ -458,11 +465,23 @@ void QLMDisplay::OnDeviceState(bool connected) {
         ShowVehicleSelect();
         return;
     }
-    // Plugged in again after the sensors were triggered: read what the device collected.
-    if (!connected || !communication_) return;
-    communication_->ReadSensors();
+    // Plugged in again after the sensors were triggered: read what the device
+    // collected. Not while the job is being uploaded, where a read would come
+    // between its packets; and only a read that brought results replaces the
+    // stored ones. A device that holds no reading leaves the screen as it is
+    // (the technician may not have triggered anything yet); one that did not
+    // answer is a failed read.
+    if (!connected || !EngineReady()) return;
+    switch (communication_->ReadSensors()) {
+        case CommunicationManager::ReadOutcome::Failed:
+            ShowMessageBox(screen::kBoxReadFailed);
+            return;
+        case CommunicationManager::ReadOutcome::NothingRead:
+            return;
+        case CommunicationManager::ReadOutcome::Read:
+            break;
+    }
     SaveResults();
-    if (!communication_->AnyValid()) return;
     SendActivation(flow::IsOeMode(flow_.flowMode), true);
 }
 
@@ -499,6 +518,9 @@ void QLMDisplay::StartFromStoredVehicle(const std::string& storedVehicle) {
     makeTreeMenuPath_ = paths.makeTree;
     oeTreeMenuPath_ = paths.oeTree;
     if (menus_ == nullptr || !menus_->LoadMenus(makeTreeMenuPath_, oeTreeMenuPath_)) {
+        // The selection now names the stored vehicle's area: the menus of the
+        // start area must not be offered under that name.
+        if (menus_ != nullptr) menus_->Unload();
         ResetEngine();
         ShowMessageBox(screen::kBoxStoredNotFound);
         return;
@@ -570,6 +592,7 @@ void QLMDisplay::StartPreparation() {
         return;
     }
     communication_->BeginUpload();
+    flow_.preparing = true;
     ShowPreparation(0);
 }
 
@@ -599,6 +622,7 @@ void QLMDisplay::OnPreparationReply(const UIACKData& reply) {
             return;
         }
         // The device holds the job: offer the results stored for this vehicle, or start afresh.
+        flow_.preparing = false;
         RestoreResults();
         const int mode = flow_.flowMode;
         if (mode != flow::kActivation && mode != flow::kOeActivation) return;

@@ -13,6 +13,9 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,97 @@ screen ActiveSensor 0007000000000000
 )"),
               "");
     EXPECT_EQ(host.store.count(kArdenKey), 0u);
+}
+
+// Results of an earlier test of the Arden, as the host keeps them; the device's
+// own wheels (1A2B3C01 ...) differ from them.
+const char kStoredArdenResults[] =
+    R"({"Activated":true,"ActivateResult":[{"Pos":0,"ActivateId":"00C0FFEE","ActivateRes":1}]})";
+
+// The device comes back while the preparation is being uploaded: it is not
+// asked for its wheels in the middle of the job, the stored results stay as
+// they were, and the upload goes on where it stood.
+TEST_F(HostRecordsTest, APlugInDuringThePreparationNeitherReadsNorStores) {
+    host.store[kArdenKey] = kStoredArdenResults;
+    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored));
+    ASSERT_EQ(host.RunText(R"(
+screen Progress 0006000100000000
+progress
+screen Progress 0006000100000000
+  field Progress 20
+)"),
+              "");
+    const int packets = host.emulator.Status().value(QStringLiteral("packets")).toInt(-1);
+    ASSERT_GT(packets, 0);
+    ASSERT_EQ(host.RunText("unplug\nnothing\nplug\nnothing\n"), "");
+    EXPECT_EQ(host.emulator.Status().value(QStringLiteral("packets")).toInt(-1), packets)
+        << "a request reached the device in the middle of the upload";
+    EXPECT_EQ(host.store[kArdenKey], kStoredArdenResults);
+
+    EXPECT_EQ(host.RunText(R"(
+progress
+screen Progress 0006000100000000
+progress
+screen Progress 0006000100000000
+progress
+screen MessageBox 0004000000000015
+press bottom "Keep"
+screen ActiveSensor 0007000000000000
+  field Items.0.ActivateId "00C0FFEE"
+)"),
+              "");
+    EXPECT_EQ(host.store[kArdenKey], kStoredArdenResults);
+}
+
+// Back from a failed programming of an OE vehicle: its own activation screen,
+// and the results read afterwards are stored under its OE key.
+TEST(OeVehicleTest, BackFromAFailedProgrammingStaysWithTheOeVehicle) {
+    // Progress 30, then 60, then the device reports the run failed.
+    std::ifstream scenario(QLM_SOURCE_DIR "/tests/module/transcripts/scenarios/programming_fails.json");
+    const std::string failing((std::istreambuf_iterator<char>(scenario)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(failing.empty());
+    ModuleHost host;
+    ASSERT_TRUE(host.StartDevice(failing));
+    ASSERT_TRUE(host.StartModule());
+    EXPECT_EQ(host.RunText(std::string(R"(
+screen VehicleSelect 0001000000000000
+press top "By OE part"
+screen VehicleSelect 0001000000000000
+press item "Part number"
+screen BlockSelect 0002000200020000
+choose "AR-315-1110"
+screen VehicleSelect 0001000000000000
+press bottom "Confirm"
+)") + kPrepare + R"(
+screen ActiveSensor 0007000100000000
+press top "Program"
+screen ProgramSensor 0008000100000000
+press bottom "OK"
+screen InputBox 0003000000000002
+press bottom "OK" input "12345678" format Hex
+screen MessageBox 0004000000000007
+press bottom "OK"
+screen MessageBox 0004000000000003
+screen Progress 0006000200000000
+progress
+screen Progress 0006000200000000
+progress
+screen Progress 0006000200000000
+progress
+screen MessageBox 0004000000000008
+back
+screen ActiveSensor 0007000100000000
+  title "Aurion>AR-315-1110"
+  count Message 5
+unplug
+plug
+screen ActiveSensor 0007000100000000
+  field Items.0.ActivateId "1A2B3C01"
+)"),
+              "");
+    ASSERT_EQ(host.store.size(), 1u);
+    EXPECT_EQ(host.store.begin()->first.substr(0, 1), "O") << host.store.begin()->first;
 }
 
 // A stored ID with characters that are no hexadecimal digits: the decimal
@@ -211,15 +305,20 @@ const char kTinyMakeTree[] =
 const char kTinyOeTree[] =
     R"([{"id": 1, "text": "Void", "children": [{"id": 2, "text": "VD-000", "children": []}]}])";
 
+// The tiny menus as the US area, with the sample's texts and TPMS library.
+void WriteTinyData(const std::string& root) {
+    WriteArea(root, 'U', kTinyMakeTree, kTinyOeTree, kTinyMakeTree, kTinyOeTree);
+    const fs::path sample(kSampleVehicles);
+    fs::create_directories(root + "/TPMS/Res/Text");
+    fs::create_directories(root + "/TpmsLib");
+    fs::copy_file(sample / "TPMS/Res/Text/en_US.cbf", root + "/TPMS/Res/Text/en_US.cbf");
+    fs::copy_file(sample / "TpmsLib/TpmsLib.kst", root + "/TpmsLib/TpmsLib.kst");
+}
+
 class TinyDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteArea(dir.path(), 'U', kTinyMakeTree, kTinyOeTree, kTinyMakeTree, kTinyOeTree);
-        const fs::path sample(kSampleVehicles);
-        fs::create_directories(dir.path() + "/TPMS/Res/Text");
-        fs::create_directories(dir.path() + "/TpmsLib");
-        fs::copy_file(sample / "TPMS/Res/Text/en_US.cbf", dir.path() + "/TPMS/Res/Text/en_US.cbf");
-        fs::copy_file(sample / "TpmsLib/TpmsLib.kst", dir.path() + "/TpmsLib/TpmsLib.kst");
+        WriteTinyData(dir.path());
         ASSERT_TRUE(host.StartDevice());
         ASSERT_TRUE(host.StartModule(dir.path()));
     }
@@ -317,12 +416,59 @@ screen VehicleSelect 0001000000000000
               "");
 }
 
+// The European menu files are there but damaged: the make tree reads, the OE
+// tree does not. Choosing Europe keeps the US menus and the vehicle chosen in
+// them; the selection comes back as it was, and its confirm still prepares
+// that vehicle.
+TEST(SalesAreaChangeTest, AnAreaWhoseMenusCannotBeReadChangesNothing) {
+    TempDir dir;
+    WriteTinyData(dir.path());
+    WriteArea(dir.path(), 'E', "[]", "{", "[]", "{");
+    ModuleHost host;
+    ASSERT_TRUE(host.StartDevice());
+    ASSERT_TRUE(host.StartModule(dir.path()));
+    EXPECT_EQ(host.RunText(std::string(R"(
+screen VehicleSelect 0001000000000000
+  count SellArea 2
+press item "Make"
+screen BlockSelect 0002000100010000
+choose "Tiny"
+screen VehicleSelect 0001000000000000
+press item "Model"
+screen BlockSelect 0002000100020000
+choose "Edge"
+screen VehicleSelect 0001000000000000
+press item "Year"
+screen BlockSelect 0002000100030000
+choose "2020"
+screen VehicleSelect 0001000000000000
+area "Europe"
+screen VehicleSelect 0001000000000000
+  field CurrentSellArea "USA"
+  item "Make" "Tiny"
+  item "Year" "2020"
+  button "Confirm" enabled
+press item "Make"
+screen BlockSelect 0002000100010000
+  count Items 1
+  choice "Tiny"
+back
+screen VehicleSelect 0001000000000000
+press bottom "Confirm"
+)") + kPrepare + R"(
+screen ActiveSensor 0007000000000000
+  title "Tiny>Edge>2020"
+)"),
+              "");
+}
+
 // ---- device answers the emulator does not give -----------------------------------------------
 
 // Answers each request by its command: the uploads, cancel and storeSensorIds
-// are acknowledged, readSensors finds no wheel, sensorOperation gets the
-// scripted answer and startOperation an acknowledgement; every Receive gives
-// the next status of the script (silence when it runs out).
+// are acknowledged, readSensors finds no wheel (or is not answered),
+// sensorOperation gets the scripted answer and startOperation an
+// acknowledgement; every Receive gives the next status of the script
+// (silence when it runs out).
 class CommandDevice : public IDevice {
 public:
     bool SendReceive(const unsigned char* request, const int32_t* requestLength, unsigned char* reply,
@@ -333,6 +479,10 @@ public:
         const uint8_t command = request[dp::kCommandOffset];
         enginetest::Bytes answer;
         if (command == dp::kReadSensors) {
+            if (readSensorsFails) {
+                *replyLength = kDeviceNoReply;
+                return false;
+            }
             answer = enginetest::Reply(command, enginetest::Bytes(63, 0));
         } else if (command == dp::kSensorOperation) {
             answer = enginetest::Reply(command, operation);
@@ -353,6 +503,7 @@ public:
 
     enginetest::Bytes operation{1, 0, 0};    // received, status, progress[, count, IDs]
     std::deque<enginetest::Bytes> statuses;  // status replies while waiting
+    bool readSensorsFails = false;           // readSensors gets no answer at all
 
 private:
     static bool Give(const enginetest::Bytes& packet, unsigned char* reply, int32_t* replyLength) {
@@ -497,5 +648,81 @@ screen MessageBox 0004000000000004
 )"),
               "");
 }
+
+// ---- reads that bring nothing ----------------------------------------------------------------
+
+// Stored results were kept; then the device is asked for its wheels and
+// either does not answer or has none read. Whatever asked, the stored results
+// stay as they were, and the technician is not shown the old results as if
+// they had just been read.
+enum class ReadTrigger { kPlugIn, kReadButton, kWheelRow };
+
+struct EmptyRead {
+    const char* name;
+    bool readFails;  // no answer; otherwise an answer without a read wheel
+    ReadTrigger trigger;
+};
+
+void PrintTo(const EmptyRead& read, std::ostream* out) {
+    *out << read.name;
+}
+
+class EmptyReadTest : public ::testing::TestWithParam<EmptyRead> {
+protected:
+    CommandDevice device;
+    ModuleHost host;
+};
+
+TEST_P(EmptyReadTest, KeepsTheStoredResultsAndShowsNoResults) {
+    device.readSensorsFails = GetParam().readFails;
+    host.store[kArdenKey] = kStoredArdenResults;
+    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored, &device));
+    ASSERT_EQ(host.RunText(std::string(kPrepare) + R"(
+screen MessageBox 0004000000000015
+press bottom "Keep"
+screen ActiveSensor 0007000000000000
+  field Items.0.ActivateId "00C0FFEE"
+)"),
+              "");
+
+    switch (GetParam().trigger) {
+        case ReadTrigger::kPlugIn: {
+            // The device was out meanwhile: the guide's last step. Nothing read
+            // yet is no failure: the technician may still be on the way round.
+            bool connected = false;
+            host.vehicle->ReplyDeviceState(connected);
+            connected = true;
+            host.vehicle->ReplyDeviceState(connected);
+            EXPECT_EQ(host.RunText(GetParam().readFails ? "screen MessageBox 0004000000000014\n" : "nothing\n"), "");
+            break;
+        }
+        case ReadTrigger::kReadButton:
+            EXPECT_EQ(host.RunText(R"(
+press bottom "Read results"
+screen MessageBox 0004000000000014
+  contains Message "Reading failed"
+)"),
+                      "");
+            break;
+        case ReadTrigger::kWheelRow:
+            EXPECT_EQ(host.RunText(R"(
+wheel 700010002
+screen MessageBox 0004000000000014
+)"),
+                      "");
+            break;
+    }
+    EXPECT_EQ(host.store[kArdenKey], kStoredArdenResults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, EmptyReadTest,
+                         ::testing::Values(EmptyRead{"plug_in_no_answer", true, ReadTrigger::kPlugIn},
+                                           EmptyRead{"plug_in_no_wheel", false, ReadTrigger::kPlugIn},
+                                           EmptyRead{"read_button_no_answer", true, ReadTrigger::kReadButton},
+                                           EmptyRead{"read_button_no_wheel", false, ReadTrigger::kReadButton},
+                                           EmptyRead{"wheel_row_no_answer", true, ReadTrigger::kWheelRow},
+                                           EmptyRead{"wheel_row_no_wheel", false, ReadTrigger::kWheelRow}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

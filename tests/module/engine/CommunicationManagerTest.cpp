@@ -578,7 +578,7 @@ TEST_F(CommunicationTest, ReadSensorsFillsTheValidWheels) {
         WheelEntry(0x4, 1, 400, 20, 1),            // the top of the range
         WheelEntry(0x5, 0, 250, 30, 1),            // not read
     }));
-    comm.ReadSensors();
+    EXPECT_EQ(comm.ReadSensors(), CommunicationManager::ReadOutcome::Read);
     ASSERT_TRUE(comm.AnyValid());
     const WheelTable& w = comm.Wheels();
     struct Row {
@@ -616,9 +616,22 @@ TEST_F(CommunicationTest, AWheelReplyWithoutAllSevenEntriesChangesNothing) {
     device.Then(shortReply);
     device.Then(WithBadChecksum(reply));
     device.Then(Reply(devicepacket::kStoreSensorIds, Bytes(63, 1)));
-    for (int i = 0; i < 3; ++i) comm.ReadSensors();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(comm.ReadSensors(), CommunicationManager::ReadOutcome::Failed) << "reply " << i;
     EXPECT_FALSE(comm.AnyValid());
     EXPECT_EQ(comm.Wheels()[0].sensorId, "");
+}
+
+// Results restored from the host keep AnyValid set; a read that answers with
+// no read wheel, or does not answer, is still no result.
+TEST_F(CommunicationTest, AReadWithoutAReadWheelIsNoResult) {
+    Configure();
+    ASSERT_TRUE(comm.ReadRecord(
+        R"({"Activated":true,"ActivateResult":[{"Pos":0,"ActivateId":"00C0FFEE","ActivateRes":1}]})"));
+    device.Then(WheelsReply(std::vector<Bytes>(7, WheelEntry(0x2, 0, 250, 30, 1))));
+    EXPECT_EQ(comm.ReadSensors(), CommunicationManager::ReadOutcome::NothingRead);
+    EXPECT_EQ(comm.ReadSensors(), CommunicationManager::ReadOutcome::Failed);  // nothing scripted: no answer
+    EXPECT_TRUE(comm.AnyValid());
+    EXPECT_EQ(comm.Wheels()[0].sensorId, "00C0FFEE");
 }
 
 // ---- the activation record ----------------------------------------------------------------------

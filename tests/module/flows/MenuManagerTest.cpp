@@ -158,12 +158,32 @@ TEST_F(MenuLookupTest, FindOeVehicleUnderThePartOrAnywhere) {
     EXPECT_EQ(CurrentVehicle().Model, "Kuga");
 }
 
-TEST_F(MenuLookupTest, LoadMenusStopsAtAFailedMakeTree) {
-    // The OE tree is not read when the make tree fails, so the old one stays.
-    EXPECT_FALSE(menus->LoadMenus(MenuDir(dir.path()) + "missing.cbf", MenuDir(dir.path()) + "UZOMenu.cbf"));
-    EXPECT_TRUE(menus->ListMakes().empty());
-    EXPECT_EQ(menus->ListOeMakes().size(), 2u);
+// A load that fails changes neither tree, whichever file failed; a load that
+// succeeds replaces both (the Chinese trees hold one make each).
+TEST_F(MenuLookupTest, AFailedLoadKeepsBothTrees) {
+    const std::string menu = MenuDir(dir.path());
+    WriteScrambled(menu + "broken.cbf", "[{", scramble::kMenuKey);
+    const struct {
+        const char* makeTree;
+        const char* oeTree;
+    } failures[] = {
+        {"missing.cbf", "UZOMenu.cbf"},
+        {"broken.cbf", "UZOMenu.cbf"},
+        {"UZNMenu.cbf", "missing.cbf"},
+        {"UZNMenu.cbf", "broken.cbf"},
+    };
+    for (const auto& f : failures) {
+        EXPECT_FALSE(menus->LoadMenus(menu + f.makeTree, menu + f.oeTree)) << f.makeTree << " " << f.oeTree;
+        EXPECT_EQ(PairsOf(menus->ListMakes()), (Pairs{{1, "Audi"}, {2, "BMW"}}))
+            << f.makeTree << " " << f.oeTree;
+        EXPECT_EQ(menus->ListOeMakes().size(), 2u) << f.makeTree << " " << f.oeTree;
+    }
     EXPECT_TRUE(menus->LoadMenus("", ""));
+    EXPECT_EQ(menus->ListMakes().size(), 2u);
+
+    ASSERT_TRUE(menus->LoadMenus(menu + "UZNMenu.cbf", menu + "UZOMenu.cbf"));
+    EXPECT_EQ(PairsOf(menus->ListMakes()), (Pairs{{1, "奥迪"}}));
+    EXPECT_EQ(PairsOf(menus->ListOeMakes()), (Pairs{{1, "施拉德"}}));
 }
 
 // Nodes of the wrong shape are skipped, never read with the wrong type.

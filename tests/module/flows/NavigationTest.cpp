@@ -72,6 +72,55 @@ TEST_F(NavigationTest, BackFromAMakeTreeScreenReturnsToTheSelection) {
     EXPECT_EQ(MemberText(ParseMessage(display.screens[1]), "VisualId"), screen::kVehicleSelect);
 }
 
+// Back on the programming-failed box leads to the activation screen of the
+// vehicle's own kind, in every programming mode; an OE vehicle keeps its OE
+// key for the results saved later.
+TEST_F(NavigationTest, BackFromAFailedProgrammingStaysWithTheKindOfVehicle) {
+    const struct {
+        int tab;
+        const char* programming;
+        int subButton;
+        int programmingMode;
+        const char* activation;
+        int activationMode;
+        char key;
+    } cases[] = {
+        {element::kTabProgramming, screen::kProgramming, element::kSubManualId, flow::kProgramManual,
+         screen::kActivation, flow::kActivation, 'N'},
+        {element::kTabProgramming, screen::kProgramming, element::kSubCopyId, flow::kProgramCopy,
+         screen::kActivation, flow::kActivation, 'N'},
+        {element::kTabProgramming, screen::kProgramming, element::kSubCreatedIds, flow::kProgramCreated,
+         screen::kActivation, flow::kActivation, 'N'},
+        {element::kTabOeProgramming, screen::kOeProgramming, element::kSubOeManualId, flow::kOeProgramManual,
+         screen::kOeActivation, flow::kOeActivation, 'O'},
+        {element::kTabOeProgramming, screen::kOeProgramming, element::kSubOeCopyId, flow::kOeProgramCopy,
+         screen::kOeActivation, flow::kOeActivation, 'O'},
+        {element::kTabOeProgramming, screen::kOeProgramming, element::kSubOeCreatedIds,
+         flow::kOeProgramCreated, screen::kOeActivation, flow::kOeActivation, 'O'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subButton);
+        qlm->HandleTabs(Tab(c.tab));
+        UIACKData mode;
+        mode.UIType = uitype::kProgramSensor;
+        mode.VisualId = c.programming;
+        mode.Action = kActionPressed;
+        mode.SubButtons = c.subButton;
+        qlm->ReplyData(mode);
+        ASSERT_EQ(qlm->Flow().flowMode, c.programmingMode);
+
+        qlm->ShowMessageBox(screen::kBoxProgrammingFailed);
+        UIACKData back;
+        back.UIType = uitype::kMessageBox;
+        back.VisualId = screen::kBoxProgrammingFailed;
+        back.Action = kActionBack;
+        qlm->ReplyData(back);
+        EXPECT_EQ(MemberText(ParseMessage(display.screens.back()), "VisualId"), c.activation);
+        EXPECT_EQ(qlm->Flow().flowMode, c.activationMode);
+        EXPECT_EQ(qlm->VehicleKey().substr(0, 1), std::string(1, c.key));
+    }
+}
+
 TEST(VehicleKey, NamesTheVehicleByItsIdsWithoutSeparators) {
     SelectionState selection;
     selection.makeId = 12;

@@ -1,4 +1,5 @@
 // A diagnosis driven through the module's IVehicle, as the host drives it.
+#include "MenuManager.h"
 #include "ModuleTestSupport.h"
 #include "QLMDisplay.h"
 #include "ScreenIds.h"
@@ -44,6 +45,19 @@ protected:
     }
 
     std::string Picture(const std::string& name) const { return dir.path() + "/TPMS/Res/Picture/" + name; }
+
+    void Answer(UIACKData reply) { vehicle->ReplyData(&reply); }
+
+    // Opens a list from the selection screen and chooses one of its entries.
+    void Choose(int item, const char* list, int id, const char* name) {
+        UIACKData open = Reply(uitype::kVehicleSelect, screen::kVehicleSelect, kActionPressed);
+        open.Buttons = item;
+        Answer(open);
+        UIACKData choose = Reply(uitype::kBlockSelect, list, kActionPressed);
+        choose.Buttons = id;
+        choose.BtnText = name;
+        Answer(choose);
+    }
 
     TempDir dir;
     AbsentDevice device;
@@ -213,6 +227,58 @@ TEST_F(VehicleTest, ShutdownForgetsTheTextsSoTheNextDiagnosisReadsThemAgain) {
     EXPECT_STREQ(screen["Data"]["TopButtons"][0]["Label"].GetString(), "Marke");
 }
 
+// ---- a sales area whose menus cannot be read -----------------------------------
+
+std::string Describe(const SelectionState& s) {
+    return std::to_string(s.currentSalesArea) + " " + std::to_string(s.makeId) + ":" + s.makeName + " " +
+           std::to_string(s.modelId) + ":" + s.modelName + " " + std::to_string(s.yearId) + ":" + s.yearName +
+           " " + std::to_string(s.oeMakeId) + ":" + s.oeMakeName + " " + std::to_string(s.oePartId) + ":" +
+           s.oePartName;
+}
+
+// The damaged file of the new area: its make tree (read first), or its OE
+// tree (read after the make tree was read well).
+class FailedAreaChangeTest : public VehicleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedAreaChangeTest, LeavesAreaChoicesMenusAndScreenAsTheyWere) {
+    Started();
+    Choose(element::kItemMake, screen::kMakeList, 1, "Audi");
+    Choose(element::kItemModel, screen::kModelList, 10, "A4");
+    Choose(element::kItemYear, screen::kYearList, 100, "2015");
+    Choose(element::kItemOeMake, screen::kOeMakeList, 1, "Schrader");
+    Choose(element::kItemOePart, screen::kOePartList, 500, "SCH-500");
+    const std::string shown = display.screens.back();
+    const std::size_t sent = display.screens.size();
+    const std::string before = Describe(Selection());
+    const std::string makeTreePath = vehicle->Display()->MakeTreeMenuPath();
+    const std::string oeTreePath = vehicle->Display()->OeTreeMenuPath();
+
+    WriteScrambled(MenuDir(dir.path()) + GetParam(), "{", scramble::kMenuKey);
+    UIACKData change = Reply(uitype::kVehicleSelect, screen::kVehicleSelect, kActionSelectionChanged);
+    change.Items = 105000000;
+    Answer(change);
+
+    // The screen comes again unchanged, so that the host's area selector
+    // shows the area still in use.
+    ASSERT_EQ(display.screens.size(), sent + 1);
+    EXPECT_EQ(display.screens.back(), shown);
+    EXPECT_EQ(Describe(Selection()), before);
+    EXPECT_EQ(vehicle->Display()->MakeTreeMenuPath(), makeTreePath);
+    EXPECT_EQ(vehicle->Display()->OeTreeMenuPath(), oeTreePath);
+    EXPECT_EQ(MenuManager::Instance()->ListMakes().size(), 2u);
+    EXPECT_EQ(MenuManager::Instance()->ListOeMakes().size(), 2u);
+
+    // The confirm finds the chosen vehicle in the menus still loaded (the
+    // preparation then fails: no sensor library is installed here).
+    Answer(Reply(uitype::kVehicleSelect, screen::kVehicleSelect, kActionPressed,
+                 element::kButtonMakeTreeConfirm));
+    EXPECT_EQ(CurrentVehicle().Model, "A4");
+    EXPECT_EQ(MemberText(ParseMessage(display.screens.back()), "VisualId"), screen::kBoxPreparationFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedFile, FailedAreaChangeTest, ::testing::Values("EENMenu.cbf", "EEOMenu.cbf"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 3); });
+
 // ---- start from a stored vehicle ---------------------------------------------
 
 struct StoredStart {
@@ -303,6 +369,17 @@ TEST_F(VehicleTest, AStoredStartTakesTheVehicleAndAreaOfTheRecord) {
     vehicle->ReplyData(&reply);
     ASSERT_EQ(display.screens.size(), 2u);
     EXPECT_EQ(MemberText(ParseMessage(display.screens[1]), "CurrentSellArea"), "Europe");
+}
+
+// The record's area has no menu files: the selection the box leads back to
+// names that area, so it offers nothing from the menus read at the start.
+TEST_F(VehicleTest, AStoredStartInAnAreaWithoutMenusLeavesNothingToChoose) {
+    Make().StartHistoryDiagnosis(Stored("Audi", "A4", "2015", "109000000", "1/10/100"));
+    ASSERT_EQ(display.screens.size(), 1u);
+    EXPECT_EQ(MemberText(ParseMessage(display.screens[0]), "VisualId"), screen::kBoxStoredNotFound);
+    EXPECT_EQ(Selection().currentSalesArea, 109000000);
+    EXPECT_TRUE(MenuManager::Instance()->ListMakes().empty());
+    EXPECT_TRUE(MenuManager::Instance()->ListOeMakes().empty());
 }
 
 TEST_F(VehicleTest, AStoredStartWithoutTheDeviceAsksForIt) {
