@@ -16,6 +16,8 @@
 //               rather than waiting for the device (or the quiet wait)
 // Each iteration gets a fresh application directory, so no stored results
 // change the flow.
+#include "ArdenFragments.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,15 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kScenario[] = R"({"programming": {"progress": [50], "intervalMs": 0}})";
 
-constexpr char kTranscript[] = R"(start stored {"Data":{"Brand":"Arden","Model":"Ridgeline 1500","Year":"2012","SellArea":"104000000","VisualId":"10/1001/100101"}}
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
+const std::string kTranscript = "start stored " + arden::Stored() + arden::kPrepare + R"(
 screen ActiveSensor 0007000000000000
 press bottom "Read results"
 screen ActiveSensor 0007000000000000
@@ -118,7 +112,7 @@ bool RunOnce(const std::string& appDir, const std::string& transcript, const std
 void BM_ReadAndProgram(benchmark::State& state) {
     QTemporaryDir dir;
     if (!dir.isValid() || !WriteFile(dir.filePath("scenario.json"), kScenario) ||
-        !WriteFile(dir.filePath("run.transcript"), kTranscript)) {
+        !WriteFile(dir.filePath("run.transcript"), kTranscript.c_str())) {
         state.SkipWithError("cannot write the scenario and transcript");
         return;
     }

@@ -5,6 +5,7 @@
 #include "ByteOrder.h"
 #include "DevicePacket.h"
 #include "EngineTestSupport.h"
+#include "ArdenFragments.h"
 #include "ModuleHost.h"
 #include "ModuleTestSupport.h"
 
@@ -24,23 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace dp = devicepacket;
 
-const char kPrepare[] = R"(
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-)";
-
-std::string StoredVehicle(const std::string& names, const std::string& ids) {
-    return R"({"Data":{)" + names + R"(,"SellArea":"104000000","VisualId":")" + ids + R"("}})";
-}
-
-const char kArdenNames[] = R"("Brand":"Arden","Model":"Ridgeline 1500","Year":"2012")";
-const char kArdenKey[] = "N101001100101";
+using arden::kPrepare;
+using arden::StoredVehicle;
+constexpr const char* kArdenNames = arden::kNames;
+constexpr const char* kArdenKey = arden::kKey;
 
 // ---- the host's records -----------------------------------------------------------
 
@@ -51,7 +39,7 @@ protected:
 };
 
 TEST_F(HostRecordsTest, ReadResultsAreStoredUnderTheVehicleKeyAndTheFavouriteIsWritten) {
-    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    const std::string stored = arden::Stored();
     ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored));
     ASSERT_EQ(host.RunText(std::string(kPrepare) + R"(
 screen ActiveSensor 0007000000000000
@@ -83,7 +71,7 @@ screen ActiveSensor 0007000000000000
 TEST_F(HostRecordsTest, ClearingTheStoredResultsDeletesThem) {
     host.store[kArdenKey] =
         R"({"Activated":true,"ActivateResult":[{"Pos":0,"ActivateId":"00C0FFEE","ActivateRes":1}]})";
-    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    const std::string stored = arden::Stored();
     ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored));
     EXPECT_EQ(host.RunText(std::string(kPrepare) + R"(
 screen MessageBox 0004000000000015
@@ -105,7 +93,7 @@ const char kStoredArdenResults[] =
 // they were, and the upload goes on where it stood.
 TEST_F(HostRecordsTest, APlugInDuringThePreparationNeitherReadsNorStores) {
     host.store[kArdenKey] = kStoredArdenResults;
-    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    const std::string stored = arden::Stored();
     ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored));
     ASSERT_EQ(host.RunText(R"(
 screen Progress 0006000100000000
@@ -191,7 +179,7 @@ screen ActiveSensor 0007000100000000
 TEST_F(HostRecordsTest, AStoredIdIsShownInDecimalDigitByDigit) {
     host.store[kArdenKey] =
         R"({"Activated":true,"ActivateResult":[{"Pos":0,"ActivateId":"00-FF","ActivateRes":1}]})";
-    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    const std::string stored = arden::Stored();
     ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored));
     EXPECT_EQ(host.RunText(std::string(kPrepare) + R"(
 screen MessageBox 0004000000000015
@@ -259,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     Records, StoredStartTest,
     ::testing::Values(
         StoredStart{"same_menu",
-                    StoredVehicle(kArdenNames, "10/1001/100101"),
+                    arden::Stored(),
                     std::string(kPrepare) + "screen ActiveSensor 0007000000000000\n"
                                             "  title \"Arden>Ridgeline 1500>2012\"\n",
                     {}},
@@ -528,7 +516,7 @@ enginetest::Bytes CreatedIds(int count) {
 class StandInDeviceTest : public ::testing::Test {
 protected:
     void Start() {
-        const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+        const std::string stored = arden::Stored();
         ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored, &device));
         ASSERT_EQ(host.RunText(std::string(kPrepare) + R"(
 screen ActiveSensor 0007000000000000
@@ -676,7 +664,7 @@ protected:
 TEST_P(EmptyReadTest, KeepsTheStoredResultsAndShowsNoResults) {
     device.readSensorsFails = GetParam().readFails;
     host.store[kArdenKey] = kStoredArdenResults;
-    const std::string stored = StoredVehicle(kArdenNames, "10/1001/100101");
+    const std::string stored = arden::Stored();
     ASSERT_TRUE(host.StartModule(kSampleVehicles, "en_US", &stored, &device));
     ASSERT_EQ(host.RunText(std::string(kPrepare) + R"(
 screen MessageBox 0004000000000015

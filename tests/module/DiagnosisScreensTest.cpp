@@ -2,6 +2,7 @@
 // module sends them for a sample vehicle (Arden Ridgeline 1500 2012, four
 // wheels, 8-digit IDs) with the device emulator's four read wheels. The
 // default screen is 1920 x 1080, so pixel sizes are scaled by 4/3.
+#include "ArdenFragments.h"
 #include "ModuleHost.h"
 
 #include <gtest/gtest.h>
@@ -10,33 +11,9 @@
 
 namespace {
 
-const char kChooseArden[] = R"(
-screen VehicleSelect 0001000000000000
-press item "Make"
-screen BlockSelect 0002000100010000
-choose "Arden"
-screen VehicleSelect 0001000000000000
-press item "Model"
-screen BlockSelect 0002000100020000
-choose "Ridgeline 1500"
-screen VehicleSelect 0001000000000000
-press item "Year"
-screen BlockSelect 0002000100030000
-choose "2012"
-screen VehicleSelect 0001000000000000
-)";
+const char* const kChooseArden = arden::kChoose;
 
-const char kPrepareAndRead[] = R"(
-press bottom "Confirm"
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen ActiveSensor 0007000000000000
+const std::string kPrepareAndRead = arden::ConfirmAndPrepare() + R"(screen ActiveSensor 0007000000000000
 unplug
 plug
 screen ActiveSensor 0007000000000000

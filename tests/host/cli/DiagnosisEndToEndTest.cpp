@@ -1,6 +1,7 @@
 // Whole diagnoses through qlm4800-cli: the real module, the real bridge and
 // database, the device emulator on a pseudo-terminal behind QLM4800_PORT,
 // and its USB detection.
+#include "ArdenFragments.h"
 #include "CliProcess.h"
 #include "device/EmulatorProcess.h"
 
@@ -203,30 +204,7 @@ TEST_F(EndToEnd, AModuleThatCannotStartEndsTheRunWithItsReason) {
 namespace {
 
 // The selection of the usual vehicle and its preparation, as a transcript.
-constexpr char kChooseAndPrepare[] = R"(
-screen VehicleSelect 0001000000000000
-press item "Make"
-screen BlockSelect 0002000100010000
-choose "Arden"
-screen VehicleSelect 0001000000000000
-press item 100000102
-screen BlockSelect 0002000100020000
-choose "Ridgeline 1500"
-screen VehicleSelect 0001000000000000
-press item "Year"
-screen BlockSelect 0002000100030000
-choose "2012"
-screen VehicleSelect 0001000000000000
-press bottom "Confirm"
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen ActiveSensor 0007000000000000
+const std::string kChooseAndPrepare = arden::kChoose + arden::ConfirmAndPrepare() + R"(screen ActiveSensor 0007000000000000
   title "Arden>Ridgeline 1500>2012"
 )";
 

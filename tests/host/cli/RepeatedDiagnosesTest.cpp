@@ -1,5 +1,6 @@
 // Many diagnoses in one qlm4800-cli process (--repeat), against the device
 // emulator the runner starts for the transcript's scenario.
+#include "ArdenFragments.h"
 #include "CliProcess.h"
 
 #include "TempAppDir.h"
@@ -22,30 +23,8 @@ namespace {
 constexpr int kRepeatedRuns = 200;
 constexpr long kMaxGrowthKb = 8192;  // over 150 runs: far below one module or screen history per run
 
-constexpr char kReadAgain[] = R"(scenario scenario.json
-screen VehicleSelect 0001000000000000
-press item "Make"
-screen BlockSelect 0002000100010000
-choose "Arden"
-screen VehicleSelect 0001000000000000
-press item "Model"
-screen BlockSelect 0002000100020000
-choose "Ridgeline 1500"
-screen VehicleSelect 0001000000000000
-press item "Year"
-screen BlockSelect 0002000100030000
-choose "2012"
-screen VehicleSelect 0001000000000000
-press bottom "Confirm"
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen Progress 0006000100000000
-progress
-screen MessageBox 0004000000000015
+const std::string kReadAgain = std::string("scenario scenario.json") + arden::kChoose +
+                               arden::ConfirmAndPrepare() + R"(screen MessageBox 0004000000000015
 press bottom "Keep"
 screen ActiveSensor 0007000000000000
 press bottom "Read results"
@@ -76,10 +55,10 @@ TEST(RepeatedDiagnoses, TwoHundredInOneProcessLeakNothingAndKeepTheMemoryFlat) {
         return file.open(QIODevice::WriteOnly) && file.write(text) == static_cast<qint64>(std::strlen(text));
     };
     ASSERT_TRUE(write("scenario.json", kFourWheels));
-    ASSERT_TRUE(write("read-again.transcript", kReadAgain));
+    ASSERT_TRUE(write("read-again.transcript", kReadAgain.c_str()));
     // The first diagnosis of the vehicle stores its results; every later one asks about them.
     ASSERT_TRUE(write("first.transcript", (std::string(kReadAgain)
-                                               .replace(std::string(kReadAgain).find("screen MessageBox"),
+                                               .replace(kReadAgain.find("screen MessageBox"),
                                                         std::strlen("screen MessageBox 0004000000000015\n"
                                                                     "press bottom \"Keep\"\n"),
                                                         "")
