@@ -7,21 +7,45 @@
 
 namespace dp = devicepacket;
 
-PADCMD::PADCMD() : packetIndex_(dp::kFirstPacketIndex), adapter_(std::make_unique<UARTAdapter>()) {}
+namespace {
 
+constexpr int kMaxPayload = 0xFFFF;  // what the 16-bit length field can state
+
+}  // namespace
+
+PADCMD::PADCMD()
+    : packetIndex_(dp::kFirstPacketIndex),
+      ownAdapter_(std::make_unique<UARTAdapter>()),
+      adapter_(ownAdapter_.get()) {}
+
+PADCMD::PADCMD(UARTAdapter* link) : packetIndex_(dp::kFirstPacketIndex), adapter_(link) {}
+
+// A private adapter closes its port when it is deleted; a borrowed one is the lender's.
 PADCMD::~PADCMD() = default;
 
 QByteArray PADCMD::BuildPacket(uint8_t group, uint8_t command, const QByteArray& payload) {
-    const int length = qMin(payload.size(), 0xFFFF);
+    if (payload.size() > kMaxPayload) {
+        QLM_TRACE("payload too long for one packet: ", payload.size());
+        return QByteArray();
+    }
+    const int length = payload.size();
     QByteArray packet(length + static_cast<int>(dp::kOverhead), '\0');
     uint8_t* p = reinterpret_cast<uint8_t*>(packet.data());
     dp::WriteHead(p, dp::Direction::kRequest, packetIndex_++, command, group, static_cast<uint16_t>(length));
-    std::copy(payload.constBegin(), payload.constBegin() + length, packet.begin() + dp::kPayloadOffset);
+    std::copy(payload.constBegin(), payload.constEnd(), packet.begin() + dp::kPayloadOffset);
     p[packet.size() - 1] = dp::Checksum(p, static_cast<std::size_t>(packet.size() - 1));
     return packet;
 }
 
 QByteArray PADCMD::Transact(const QByteArray& packet, int timeoutMs) {
+    if (packet.isEmpty()) {  // a packet BuildPacket refused
+        replyLength_ = kDeviceBadArgument;
+        return QByteArray();
+    }
+    if (adapter_ == nullptr) {
+        replyLength_ = kDeviceNoPort;
+        return QByteArray();
+    }
     replyLength_ = adapter_->SendReceive(reinterpret_cast<const uint8_t*>(packet.constData()), packet.size(),
                                          replyBuffer_.data(), kReplyCapacity, timeoutMs);
     if (replyLength_ <= 0) return QByteArray();
@@ -29,11 +53,17 @@ QByteArray PADCMD::Transact(const QByteArray& packet, int timeoutMs) {
 }
 
 int PADCMD::SendPacket(const QByteArray& packet, int timeoutMs) {
+    if (packet.isEmpty()) return kDeviceBadArgument;
+    if (adapter_ == nullptr) return kDeviceNoPort;
     return adapter_->SendPacket(reinterpret_cast<const uint8_t*>(packet.constData()), packet.size(),
                                 timeoutMs);
 }
 
 QByteArray PADCMD::Receive(int timeoutMs) {
+    if (adapter_ == nullptr) {
+        replyLength_ = kDeviceNoPort;
+        return QByteArray();
+    }
     try {
         replyLength_ = adapter_->ReceivePacket(replyBuffer_.data(), kReplyCapacity, timeoutMs);
     } catch (...) {

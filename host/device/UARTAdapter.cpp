@@ -104,7 +104,7 @@ int UARTAdapter::WriteRequest(const uint8_t* request, int length, int timeoutMs)
     if (request == nullptr || length <= 0 || timeoutMs < 0) return kDeviceBadArgument;
 
     expectedIndex_ = length >= static_cast<int>(dp::kOverhead) ? request[dp::kIndexOffset] : kNoIndex;
-    pending_.clear();
+    decoder_.Clear();
     port_->clear(QSerialPort::AllDirections);
     const qint64 accepted = port_->write(reinterpret_cast<const char*>(request), length);
     if (accepted < 0) return 0;
@@ -130,6 +130,12 @@ int UARTAdapter::SendReceive(const uint8_t* request, int requestLength, uint8_t*
                              int timeoutMs) {
     if (!port_->isOpen()) Open();
     if (state_ != kStateOpen) return kDeviceNoPort;
+    // Refused before anything is written: a length of -1 must not pass as
+    // "all -1 bytes written", and a reply with nowhere to go is not waited for.
+    if (request == nullptr || requestLength <= 0 || reply == nullptr || timeoutMs < 0) {
+        QLM_TRACE("Send ", int{kDeviceBadArgument});
+        return kDeviceBadArgument;
+    }
     try {
         const int written = WriteRequest(request, requestLength, timeoutMs);
         if (written == kDeviceNoPort) return kDeviceNoPort;
@@ -177,7 +183,7 @@ void UARTAdapter::ReadAvailable(int waitMs) {
         n = port_->read(readBuffer_.data(), kReadBufferSize);
     }
     if (n > 0) {
-        pending_.append(readBuffer_.data(), static_cast<int>(n));
+        decoder_.Feed(reinterpret_cast<const uint8_t*>(readBuffer_.data()), static_cast<std::size_t>(n));
         return;
     }
     // A closed or hung-up port returns at once; sleep out the wait instead of spinning.
@@ -198,10 +204,9 @@ void UARTAdapter::WaitForReplyOrHangUp(int waitMs) {
 }
 
 QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int timeoutMs) {
-    int payloadLength = -1;  // unknown
-    int expectedTotal = static_cast<int>(dp::kOverhead);
     QElapsedTimer clock;
     clock.start();
+    std::vector<uint8_t> frame;
     for (;;) {
         const qint64 elapsed = clock.elapsed();
         if (elapsed > timeoutMs) {
@@ -210,35 +215,14 @@ QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int timeoutMs) {
         }
         ReadAvailable(static_cast<int>(std::min<qint64>(kDataWaitMs, timeoutMs - elapsed + 1)));
 
-        // Frame everything that is complete; a stale reply may sit in front of ours.
-        for (;;) {
-            int start = 0;
-            while (start < pending_.size()) {
-                if (ByteAt(pending_, start) == dp::kReplyMagic0 &&
-                    (start + 1 == pending_.size() || ByteAt(pending_, start + 1) == dp::kReplyMagic1)) {
-                    break;
-                }
-                ++start;
+        // Every whole reply that is there; a stale one may sit in front of ours.
+        while (decoder_.Next(&frame)) {
+            if (frame[dp::kIndexOffset] == expectedIndex) {
+                return QByteArray(reinterpret_cast<const char*>(frame.data()),
+                                  static_cast<int>(frame.size()));
             }
-            if (start == pending_.size()) break;  // no magic: keep the bytes as they are
-            pending_.remove(0, start);
-
-            if (payloadLength < 0 && pending_.size() >= static_cast<int>(dp::kHeadLength)) {
-                const int length = dp::PayloadLength(reinterpret_cast<const uint8_t*>(pending_.constData()));
-                if (length > 0) {  // an empty payload is never taken
-                    payloadLength = length;
-                    expectedTotal = length + static_cast<int>(dp::kOverhead);
-                }
-            }
-            if (payloadLength < 0 || pending_.size() < expectedTotal) break;
-
-            const QByteArray frame = pending_.left(expectedTotal);
-            pending_.remove(0, expectedTotal);
-            if (ByteAt(frame, dp::kIndexOffset) == expectedIndex) return frame;
-            QLM_TRACE("package index failed ", "recv idx:", int{ByteAt(frame, dp::kIndexOffset)},
+            QLM_TRACE("package index failed ", "recv idx:", int{frame[dp::kIndexOffset]},
                       " send idx:", int{expectedIndex});
-            payloadLength = -1;
-            expectedTotal = static_cast<int>(dp::kOverhead);
         }
         if (keepReceiving_ == 0) return QByteArray();
     }

@@ -1,20 +1,23 @@
 // The serial link to the QLM4800: finds the device's port, writes one request
 // packet at a time and picks the device's reply out of the byte stream.
 //
-// The framing half (log name "HVCITransceiver") looks for the reply magic
-// 0x53 0x4B, reads the little-endian payload length at offset 7, cuts
-// length + 10 bytes and pairs the packet with its request by the index at
-// offset 4 (packet layout: contract/DevicePacket.h). Replies to earlier
-// requests are skipped, a reply with a bad checksum yields nothing, and a
-// reply longer than the caller's buffer is refused, never cut short.
+// The framing half (log name "HVCITransceiver") hands every byte it reads to
+// a FrameDecoder, which finds whole replies with good checksums and skips
+// noise and false heads (FrameDecoder.h). The adapter pairs a reply with its
+// request by the index at offset 4: replies to earlier requests are skipped
+// with a "package index failed" line, and a reply longer than the caller's
+// buffer is refused, never cut short.
 //
 // Results of the request calls: the reply length (> 0), or one of the codes
-// of IDeviceResult: 0 no valid reply in time, -1 bad argument, -3 port not
-// usable, -5 request not written whole, -6 the wait failed.
+// of IDeviceResult: 0 no valid reply in time, -1 bad argument (nothing is
+// written), -3 port not usable, -5 request not written whole, -6 the wait
+// failed.
 //
 // All calls block the calling thread (the vehicle module's worker, or the
 // firmware update's) and process no events; the adapter serves one thread.
 #pragma once
+
+#include "FrameDecoder.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -68,7 +71,7 @@ private:
     QSerialPort* port_;
     std::vector<char> readBuffer_;
     uint8_t expectedIndex_ = kNoIndex;
-    QByteArray pending_;
+    FrameDecoder decoder_;  // bytes received and not yet taken as a reply
     int state_ = kStateInitial;
     quint16 vendorId_ = kVendorId;
     quint16 productId_ = kProductId;

@@ -101,7 +101,7 @@ QString UpgradeManager::FileModel() const {
 
 quint32 UpgradeManager::FileCheckValue() const {
     if (ImageLength() == 0) return 0;
-    return byteorder::readU32LE(Bytes(fileData_) + ImageLength() + kVersionBytes + kCrcBytes);
+    return byteorder::readU32BE(Bytes(fileData_) + ImageLength() + kVersionBytes + kCrcBytes);
 }
 
 int UpgradeManager::ChunkCount() const {

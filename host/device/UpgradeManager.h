@@ -1,19 +1,27 @@
 // Replaces the device's application firmware through its boot loader, and
 // reads the device's information (versions, model name).
 //
-// Firmware file ("<app>/Downloads/QLM4800.bin"), S bytes, N = S - 38:
+// The firmware file ("<app>/Downloads/QLM4800.bin"), S bytes, N = S - 38: the
+// image, then a 38-byte trailer. This is the one description of the format;
+// the data tool's writer (tools/qlm-data/FirmwareFile.h) follows it.
 //
 //   offset  width  field
-//   0       N      image, written to flash from offset 0
-//   N       10     version text, padded with zero bytes
-//   N+10    4      CRC-32 of the image, little-endian (reflected 0xEDB88320,
-//                  initial all ones, final complement)
-//   N+14    4      device check value, little-endian, passed on unchanged
-//   N+18    20     model name, padded with zero bytes
+//   0       N      image, written to the device's flash from offset 0
+//   N       10     version text (such as "V2.03.016"), padded with zero bytes
+//   N+10    4      CRC-32 of the image (bytes 0 .. N-1), little-endian: byte
+//                  N+10 is the least significant. The common CRC-32:
+//                  reflected polynomial 0xEDB88320, initial value all ones,
+//                  final complement.
+//   N+14    4      device check value: four bytes only the device's loader
+//                  understands. They go to the device exactly as stored,
+//                  byte N+14 first (writeCRC32Value: FF FF FF FF, then these
+//                  four). Taken as a number the way the device reads payload
+//                  numbers, byte N+14 is the most significant, so the data
+//                  tool's "--check 0x11223344" stores 11 22 33 44.
+//   N+18    20     model name (such as "QLM4800"), padded with zero bytes
 //
 // The file is valid when it is longer than 38 bytes and its CRC matches; the
-// update also wants a model name and a version text. The data tool writes
-// such files (qlm-data pack-firmware).
+// update also wants a model name and a version text.
 //
 // The loader conversation (group 0x15, commands and time-outs in
 // contract/DevicePacket.h): enterBootMode restarts the device into its boot
@@ -74,6 +82,9 @@ public:
     // The trailer's texts up to their first zero byte; empty without a file.
     QString FileModel() const;
     QString FileVersion() const;
+    // The check value's four bytes read most significant first, as the
+    // device reads them; writeCRC32Value(FileCheckValue()) sends them in file
+    // order. 0 without a file.
     quint32 FileCheckValue() const;
     int ImageLength() const;
     // ceil(N / 2048); Chunk(j) is image bytes 2048 j up to 2048 (j + 1) or N,

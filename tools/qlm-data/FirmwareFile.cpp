@@ -53,7 +53,7 @@ bool Build(const std::string& image, const Trailer& trailer, std::string& file, 
     p += kVersionBytes;
     byteorder::writeU32LE(p, Crc32(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
     p += kCrcBytes;
-    byteorder::writeU32LE(p, trailer.checkValue);
+    byteorder::writeU32BE(p, trailer.checkValue);  // the bytes the device receives, in order
     p += kCheckValueBytes;
     std::copy(trailer.model.begin(), trailer.model.end(), p);
 

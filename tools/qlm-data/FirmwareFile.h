@@ -1,23 +1,14 @@
-// The QLM4800 firmware file, as the data tool writes it and the host's
-// UpgradeManager reads it: the application image, then a 38-byte trailer.
-//
-// With S the file size and N = S - 38 the image length:
-//
-//   offset  width  field
-//   0       N      image, written to the device's flash from offset 0
-//   N       10     version text, padded with zero bytes (such as "V2.03.016")
-//   N+10    4      CRC-32 of the image (bytes 0 .. N-1), little-endian
-//   N+14    4      device check value, little-endian; the host passes it to
-//                  the device unchanged and never looks at it
-//   N+18    20     model name, padded with zero bytes ("QLM4800")
-//
-// The CRC-32 is the common one: reflected polynomial 0xEDB88320, initial
-// value all ones, final complement. A file of 38 bytes or less carries no
-// image and is never valid.
+// The QLM4800 firmware file as the data tool writes it: the application
+// image, then a 38-byte trailer of version text, CRC-32, device check value
+// and model name. The layout, byte by byte, is described once, beside the
+// host's reader: host/device/UpgradeManager.h.
 //
 //   qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin
 //
-// N is decimal or 0x-prefixed hexadecimal, at most 32 bits.
+// N is decimal or 0x-prefixed hexadecimal, at most 32 bits. It is stored most
+// significant byte first, which is the order the host sends the four bytes in
+// and the device reads them: --check 0x11223344 stores 11 22 33 44, and the
+// device receives 11 22 33 44.
 #pragma once
 
 #include "Crc32.h"
@@ -39,9 +30,9 @@ constexpr std::size_t kTrailerBytes = kVersionBytes + kCrcBytes + kCheckValueByt
 using crc::Crc32;
 
 struct Trailer {
-    std::string version;  // 1 to 10 bytes, no zero byte
-    std::string model;    // 1 to 20 bytes, no zero byte
-    uint32_t checkValue = 0;
+    std::string version;      // 1 to 10 bytes, no zero byte
+    std::string model;        // 1 to 20 bytes, no zero byte
+    uint32_t checkValue = 0;  // stored most significant byte first
 };
 
 // The whole file for an image and its trailer; false with a reason when the

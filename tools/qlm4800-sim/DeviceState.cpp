@@ -184,7 +184,7 @@ std::string StatusJson(const DeviceState& s, const std::string& link, bool plugg
     Str(w, "imageCrc32", HexId(Crc32(s.firmware.image.data(), s.firmware.image.size())));
     Key(w, "checkValue");
     if (s.firmware.checkValueSet)
-        w.String(HexId(s.firmware.checkValue).c_str());
+        w.String(Hex(s.firmware.checkValue).c_str());
     else
         w.Null();
     Int(w, "eraseRequests", s.firmware.eraseRequests);

@@ -44,7 +44,7 @@ struct FirmwareUpdate {
     std::vector<bool> written;
     std::size_t bytesWritten = 0;
     bool checkValueSet = false;
-    uint32_t checkValue = 0;
+    Bytes checkValue;  // the four bytes of writeCRC32Value, in the order they came
     int eraseRequests = 0;
     int writeRequests = 0;
     int updatesFinished = 0;

@@ -23,12 +23,10 @@
 //       1, 2, 100, count, IDs   at the end, done: the IDs once more
 //       1, s, p                 at the end with the scenario's "finalStatus" s
 //                               other than 2 (p: the last progress step)
-//     Status values chosen for this device:
-//       0  accepted, working       1  failed
-//       2  done                    3  the given ID does not suit the sensor
-//       4  no sensor answered      6  the job is incomplete: LF record, RF
-//                                     record or image missing, or the image is
-//                                     for another firmware number
+//     Status values (OperationStatus in Scenario.h), as the vehicle module
+//     reads them: 0 working, 1 failed, 2 done, 3 too many sensors, 4 aborted,
+//     6 the job is incomplete (LF record, RF record or image missing, or the
+//     image is for another firmware number).
 //     The first reply carries the scenario's "firstStatus" when it is not 0;
 //     otherwise 6 for an incomplete job (when "requireUpload"), 1 for a mode
 //     other than 0, 1 and 2, else 0.
@@ -57,15 +55,6 @@ namespace {
 
 constexpr uint8_t kAck = 1;
 constexpr uint8_t kNak = 0;
-
-enum Status : uint8_t {
-    kStatusWorking = 0,
-    kStatusFailed = 1,
-    kStatusDone = 2,
-    kStatusIdRefused = 3,
-    kStatusNoSensor = 4,
-    kStatusJobIncomplete = 6,
-};
 
 constexpr std::size_t kOperationRequestLength = 9;
 constexpr std::size_t kReadSensorsRequestLength = 5;

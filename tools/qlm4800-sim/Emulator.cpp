@@ -1,5 +1,6 @@
 #include "Emulator.h"
 
+#include "ByteOrder.h"
 #include "Commands.h"
 #include "DevicePacket.h"
 
@@ -24,7 +25,11 @@ constexpr std::size_t kReadChunk = 8192;
 }  // namespace
 
 Emulator::Emulator(Options options, Scenario scenario)
-    : options_(std::move(options)), scenario_(std::move(scenario)), state_(scenario_), port_(options_.link) {}
+    : options_(std::move(options)),
+      scenario_(std::move(scenario)),
+      state_(scenario_),
+      port_(options_.link),
+      random_(static_cast<std::mt19937::result_type>(scenario_.faults.falseHeadSeed)) {}
 
 void Emulator::Print(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
@@ -73,6 +78,32 @@ void Emulator::RunDueEvents() {
     }
 }
 
+// The false heads to go before packet, each the reply magic, five random
+// bytes and a random length. The random bytes are never 0x53, and the length
+// never reads 53 4B, so that no further magic pair hides inside the heads.
+// They are made from the last to the first; a head that would frame a whole
+// packet with a good checksum over what follows it gets another byte 2,
+// which breaks that checksum and leaves the heads after it as they were.
+Bytes Emulator::FalseHeads(const Bytes& packet) {
+    const Faults& f = scenario_.faults;
+    std::uniform_int_distribution<int> anyByte(0, 0xFE);  // all but one value
+    std::uniform_int_distribution<int> anyLength(0, f.falseHeadMaxLength);
+    const auto notMagic = [](int b) { return static_cast<uint8_t>(b >= dp::kReplyMagic0 ? b + 1 : b); };
+    Bytes line = packet;
+    for (int i = 0; i < f.falseHeadCount; ++i) {
+        uint8_t head[dp::kHeadLength] = {dp::kReplyMagic0, dp::kReplyMagic1};
+        for (std::size_t j = 2; j < dp::kLengthOffset; ++j) head[j] = notMagic(anyByte(random_));
+        uint16_t length = static_cast<uint16_t>(anyLength(random_));
+        if (length == (dp::kReplyMagic1 << 8 | dp::kReplyMagic0)) --length;
+        byteorder::writeU16LE(head + dp::kLengthOffset, length);
+        line.insert(line.begin(), head, head + dp::kHeadLength);
+        const std::size_t total = dp::PayloadLength(line.data()) + dp::kOverhead;
+        if (total <= line.size() && dp::IsWholePacket(line.data(), total)) line[2] = line[2] == 0 ? 1 : 0;
+    }
+    line.resize(line.size() - packet.size());
+    return line;
+}
+
 // Builds the packet for the latest request's index and puts it on the line
 // with the scenario's faults. Returns when its last byte is due.
 Clock::time_point Emulator::SendReply(const Reply& reply, std::size_t requestWireLength) {
@@ -104,6 +135,10 @@ Clock::time_point Emulator::SendReply(const Reply& reply, std::size_t requestWir
     if (f.noise.Hits(number)) {
         ScheduleWrite(due, f.noiseBytes);
         due += milliseconds(f.noiseGapMs);
+    }
+    if (f.falseHeads.Hits(number)) {
+        ScheduleWrite(due, FalseHeads(packet));
+        due += milliseconds(f.falseHeadGapMs);
     }
     if (f.split.Hits(number)) {
         const std::size_t pieces =

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 namespace sim {
@@ -56,6 +57,7 @@ private:
     void HandleLine(const std::string& line);
     void HandleRequest(const Request& request);
     Clock::time_point SendReply(const Reply& reply, std::size_t requestWireLength);
+    Bytes FalseHeads(const Bytes& packet);
     void ScheduleWrite(Clock::time_point due, Bytes bytes);
     void Schedule(Clock::time_point due, Event event);
     void RunDueEvents();
@@ -75,6 +77,7 @@ private:
     int followUpGeneration_ = 0;  // status replies of a replaced operation are dropped
     bool restarting_ = false;
     bool unplugFaultDone_ = false;
+    std::mt19937 random_;  // the false heads' bytes
 };
 
 }  // namespace sim

@@ -14,9 +14,10 @@
 //                   image bytes, which must lie inside the announced size and
 //                   follow an erase. The first "writeFailures" requests are
 //                   answered 0 without writing.
-//   writeCRC32Value The same command with offset 0xFFFFFFFF, then the check
-//                   value u32: kept as given (the device's own check is not
-//                   emulated; "status" shows it beside the CRC-32 of the image).
+//   writeCRC32Value The same command with offset 0xFFFFFFFF, then the four
+//                   bytes of the check value: kept as they came, first byte
+//                   first (the device's own check is not emulated; "status"
+//                   shows them as hexadecimal beside the CRC-32 of the image).
 //   finishUpdate    Loader only. 1 when every byte of the announced size has
 //                   been written and a check value has arrived; the device
 //                   then runs the new application, whose version is the
@@ -89,7 +90,7 @@ Outcome SetImageSize(const Request& request, DeviceState* state) {
 
 Outcome WriteCheckValue(const Request& request, DeviceState* state) {
     if (request.payload.size() != 8) return StatusByte(request, false);
-    state->firmware.checkValue = byteorder::readU32BE(&request.payload[4]);
+    state->firmware.checkValue.assign(request.payload.begin() + 4, request.payload.end());
     state->firmware.checkValueSet = true;
     return StatusByte(request, true);
 }

@@ -112,6 +112,33 @@ public:
         *out = v.GetString();
     }
 
+    // A status byte: a number, or the name of an OperationStatus.
+    void Status(const Value& object, const char* name, const std::string& where, int* out) {
+        static const struct {
+            const char* name;
+            OperationStatus status;
+        } kNames[] = {
+            {"working", kStatusWorking}, {"failed", kStatusFailed},
+            {"done", kStatusDone},       {"tooManySensors", kStatusTooManySensors},
+            {"aborted", kStatusAborted}, {"jobIncomplete", kStatusJobIncomplete},
+        };
+        if (!object.HasMember(name)) return;
+        const Value& v = object[name];
+        if (v.IsString()) {
+            for (const auto& n : kNames) {
+                if (std::string(v.GetString()) == n.name) {
+                    *out = n.status;
+                    return;
+                }
+            }
+            Fail(where + "." + name,
+                 "expected a number from 0 to 255 or working, failed, done, tooManySensors, aborted, "
+                 "jobIncomplete");
+            return;
+        }
+        Int(object, name, where, 0, 255, out);
+    }
+
     // A raw number, or "NA" for the not-available value.
     void RawOrNa(const Value& object, const char* name, const std::string& where, int high, int na,
                  int* out) {
@@ -203,8 +230,8 @@ void ReadProgramming(Reader& r, const Value& v, Programming* p) {
                   {"firstStatus", "finalStatus", "progress", "intervalMs", "createdIds", "requireUpload"})) {
         return;
     }
-    r.Int(v, "firstStatus", where, 0, 255, &p->firstStatus);
-    r.Int(v, "finalStatus", where, 0, 255, &p->finalStatus);
+    r.Status(v, "firstStatus", where, &p->firstStatus);
+    r.Status(v, "finalStatus", where, &p->finalStatus);
     r.Int(v, "intervalMs", where, 0, 60000, &p->intervalMs);
     r.Bool(v, "requireUpload", where, &p->requireUpload);
     if (v.HasMember("progress")) {
@@ -249,8 +276,8 @@ void ReadLoader(Reader& r, const Value& v, Loader* l) {
 
 void ReadFaults(Reader& r, const Value& v, Faults* f) {
     if (!r.Object(v, "faults",
-                  {"delay", "drop", "badChecksum", "wrongIndex", "staleFirst", "zeroLength", "noise", "split",
-                   "unplugAfterPackets"})) {
+                  {"delay", "drop", "badChecksum", "wrongIndex", "staleFirst", "zeroLength", "noise",
+                   "falseHeads", "split", "unplugAfterPackets"})) {
         return;
     }
     struct Plain {
@@ -280,6 +307,17 @@ void ReadFaults(Reader& r, const Value& v, Faults* f) {
                 !ParseHexBytes(n["bytes"].GetString(), &f->noiseBytes) || f->noiseBytes.empty()) {
                 r.Fail("faults.noise.bytes", "expected hexadecimal bytes such as \"00 53 FF\"");
             }
+        }
+    }
+    if (v.HasMember("falseHeads")) {
+        const Value& h = v["falseHeads"];
+        const std::string where = "faults.falseHeads";
+        if (r.Object(h, where, {"count", "maxLength", "gapMs", "seed", "replies"})) {
+            r.Replies(h, where, &f->falseHeads);
+            r.Int(h, "count", where, 1, 64, &f->falseHeadCount);
+            r.Int(h, "maxLength", where, 0, 0xFFFF, &f->falseHeadMaxLength);
+            r.Int(h, "gapMs", where, 0, 10000, &f->falseHeadGapMs);
+            r.Int(h, "seed", where, 0, 0x7FFFFFFF, &f->falseHeadSeed);
         }
     }
     if (v.HasMember("split")) {

@@ -8,7 +8,7 @@
 //              "firmwareVersionAfterUpdate": "V2.03.016", "modelName": "QLM4800"},
 //   "wheels": [{"pos": 0, "id": "1A2B3C4D", "valid": true,
 //               "pressure": 230, "temperature": 25, "battery": 1}],
-//   "programming": {"firstStatus": 0, "finalStatus": 2, "progress": [20, 40, 60, 80],
+//   "programming": {"firstStatus": "working", "finalStatus": "done", "progress": [20, 40, 60, 80],
 //                   "intervalMs": 100, "createdIds": ["0A1B2C3D"], "requireUpload": true},
 //   "loader": {"eraseFailures": 0, "writeFailures": 0, "restartDelayMs": 500},
 //   "faults": {
@@ -19,6 +19,7 @@
 //     "staleFirst":  {"replies": [1]},
 //     "zeroLength":  {"replies": [1]},
 //     "noise":       {"bytes": "00 53 FF 53", "gapMs": 20},
+//     "falseHeads":  {"count": 3, "maxLength": 600, "gapMs": 0, "seed": 1},
 //     "split":       {"pieces": 3, "gapMs": 30},
 //     "unplugAfterPackets": 4
 //   }
@@ -31,7 +32,21 @@
 // 0xFF, 0xFF); battery 0 is low, anything else good. Each fault applies to
 // the replies numbered in "replies" (counted from 1 over every reply the
 // device sends, status replies included), or to every reply when "replies" is
-// missing. See DiagnosisCommands.cpp and LoaderCommands.cpp for the statuses.
+// missing.
+//
+// "noise" puts its bytes on the line "gapMs" ahead of the reply. After it,
+// "falseHeads" puts "count" false reply heads, "gapMs" ahead of the reply:
+// each the reply magic 0x53 0x4B, five random bytes and a random payload
+// length from 0 to "maxLength", 9 bytes in all, drawn from "seed" so that a
+// scenario repeats itself (defaults: 3 heads, lengths up to 65535, no gap,
+// seed 1). None of them frames a whole packet with a good checksum over the
+// bytes that follow it; a reader must skip them and still find the reply.
+//
+// "firstStatus" is the status of the reply to sensorOperation ("working"
+// lets the operation run; anything else ends it at once), "finalStatus" that
+// of the last status reply. Either is a number from 0 to 255 or one of the
+// names of OperationStatus below. What each command answers:
+// DiagnosisCommands.cpp and LoaderCommands.cpp.
 #pragma once
 
 #include <array>
@@ -44,6 +59,17 @@ namespace sim {
 constexpr int kWheelCount = 7;
 constexpr std::size_t kVersionLength = 9;
 constexpr std::size_t kMaxCreatedIds = 16;
+
+// Status byte of a sensorOperation reply and of the status replies that
+// follow it, with the meaning the vehicle module gives it.
+enum OperationStatus : uint8_t {
+    kStatusWorking = 0,         // "working": accepted, running
+    kStatusFailed = 1,          // "failed"
+    kStatusDone = 2,            // "done": finished, the IDs written follow
+    kStatusTooManySensors = 3,  // "tooManySensors": more sensors answered than the one a given ID is for
+    kStatusAborted = 4,         // "aborted": the device stopped the operation
+    kStatusJobIncomplete = 6,   // "jobIncomplete": LF record, RF record or the image is missing
+};
 
 struct WheelEntry {
     uint32_t id = 0;
@@ -71,6 +97,11 @@ struct Faults {
     ReplySelection noise;
     std::vector<uint8_t> noiseBytes;
     int noiseGapMs = 0;
+    ReplySelection falseHeads;
+    int falseHeadCount = 3;
+    int falseHeadMaxLength = 0xFFFF;
+    int falseHeadGapMs = 0;
+    int falseHeadSeed = 1;
     ReplySelection split;
     int splitPieces = 2;
     int splitGapMs = 10;
@@ -78,8 +109,8 @@ struct Faults {
 };
 
 struct Programming {
-    int firstStatus = 0;  // status of the reply to sensorOperation
-    int finalStatus = 2;  // status of the last status reply
+    int firstStatus = kStatusWorking;  // status of the reply to sensorOperation
+    int finalStatus = kStatusDone;     // status of the last status reply
     std::vector<int> progress{20, 40, 60, 80};
     int intervalMs = 100;
     std::vector<uint32_t> createdIds{0x0A1B2C3D, 0x0A1B2C3E, 0x0A1B2C3F, 0x0A1B2C40};

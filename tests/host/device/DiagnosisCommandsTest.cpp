@@ -214,15 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "01 00 00 01 11 22 33 44",
                       {"01 00 32", "01 02 64 01 11 22 33 44"}},
         OperationCase{"FailsAtOnce", R"({"requireUpload": false, "firstStatus": 1})", 0, "01 01 00", {}},
+        OperationCase{"TooManySensorsForTheGivenId",
+                      R"({"requireUpload": false, "firstStatus": "tooManySensors"})",
+                      1,
+                      "01 03 00",
+                      {}},
         OperationCase{
-            "RefusesTheGivenId", R"({"requireUpload": false, "firstStatus": 3})", 1, "01 03 00", {}},
-        OperationCase{"FindsNoSensor",
-                      R"({"requireUpload": false, "progress": [50], "finalStatus": 4})",
+            "AbortedAtOnce", R"({"requireUpload": false, "firstStatus": "aborted"})", 1, "01 04 00", {}},
+        OperationCase{"AbortedWhileRunning",
+                      R"({"requireUpload": false, "progress": [50], "finalStatus": "aborted"})",
                       1,
                       "01 00 00 01 11 22 33 44",
                       {"01 00 32", "01 04 32"}},
         OperationCase{"FailsAtTheEnd",
-                      R"({"requireUpload": false, "progress": [], "finalStatus": 1})",
+                      R"({"requireUpload": false, "progress": [], "finalStatus": "failed"})",
                       1,
                       "01 00 00 01 11 22 33 44",
                       {"01 01 00"}},
@@ -284,6 +289,27 @@ TEST_F(DiagnosisCommandsTest, ReadSensorsReportsTheWheelTable) {
     EXPECT_EQ(entry(after, 0), QStringLiteral("00 00 00 00 00 ff ff ff ff"));
 
     EXPECT_EQ(Send(dp::kReadSensors, {0x00, 0x01}), QStringLiteral("00")) << "request cut short";
+}
+
+// False reply heads of every length before each reply: every read still
+// gets the whole wheel table, at once.
+TEST_F(DiagnosisCommandsTest, ReadSensorsThroughFalseHeads) {
+    StartDevice(QStringLiteral(R"({"wheels": [{"pos": 2, "id": "ABC", "pressure": 400, "temperature": 0,
+                                              "battery": 7}],
+                                   "faults": {"falseHeads": {"count": 5, "maxLength": 400}}})"));
+    testsupport::TraceCapture trace;
+    constexpr int kReads = 12;
+    for (int i = 0; i < kReads; ++i) {
+        const QStringList bytes =
+            Send(dp::kReadSensors, {0x00, 0x01, 0x00, 0x02, 0x04}, dp::kReadSensorsTimeoutMs)
+                .split(QLatin1Char(' '));
+        ASSERT_EQ(bytes.size(), 63) << i;
+        EXPECT_EQ(bytes.mid(2 * 9, 9).join(QLatin1Char(' ')), QStringLiteral("00 00 0a bc 01 01 90 00 07"))
+            << i;
+    }
+    EXPECT_EQ(trace.Count(QStringLiteral("HVCITransceiver read data timeout")), 0);
+    EXPECT_EQ(trace.Count(QStringLiteral("package index failed")), 0);
+    EXPECT_EQ(emulator.Status().value(QStringLiteral("replies")).toInt(), kReads);
 }
 
 TEST_F(DiagnosisCommandsTest, StoredIdsAreKept) {

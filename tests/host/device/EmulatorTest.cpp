@@ -57,6 +57,11 @@ TEST(Emulator, RefusesABadScenarioWithItsReason) {
         {"{\"programming\": {\"createdIds\": []}}", "programming.createdIds: expected 1 to 16 IDs"},
         {"{\"faults\": {\"noise\": {\"bytes\": \"GG\"}}}", "faults.noise.bytes"},
         {"{\"faults\": {\"split\": {\"pieces\": 1}}}", "faults.split.pieces"},
+        {"{\"faults\": {\"falseHeads\": {\"count\": 0}}}", "faults.falseHeads.count"},
+        {"{\"faults\": {\"falseHeads\": {\"maxLength\": 65536}}}", "faults.falseHeads.maxLength"},
+        {"{\"faults\": {\"falseHeads\": {\"length\": 5}}}", "faults.falseHeads: unknown member \"length\""},
+        {"{\"programming\": {\"firstStatus\": \"noSensor\"}}", "programming.firstStatus"},
+        {"{\"programming\": {\"finalStatus\": 256}}", "programming.finalStatus"},
         {"{\"faults\": {\"drop\": {\"replies\": [0]}}}", "faults.drop.replies"},
         {"{\"wheels\": ", "not JSON"},
     };

@@ -48,6 +48,9 @@ inline int VersionAt(int fileSize) {
 inline int CrcAt(int fileSize) {
     return VersionAt(fileSize) + static_cast<int>(firmwarefile::kVersionBytes);
 }
+inline int CheckValueAt(int fileSize) {
+    return CrcAt(fileSize) + static_cast<int>(firmwarefile::kCrcBytes);
+}
 inline int ModelAt(int fileSize) {
     return fileSize - static_cast<int>(firmwarefile::kModelBytes);
 }

@@ -220,6 +220,19 @@ INSTANTIATE_TEST_SUITE_P(
             "chunk_refused_for_good", R"("writeFailures": 1000)", "MVCIUpgrade : writeBinData error", {1}}),
     [](const ::testing::TestParamInfo<LoaderFailureCase>& info) { return std::string(info.param.name); });
 
+// The check value's four bytes reach the device as the file stores them.
+TEST_F(FirmwareUpdateTest, CheckValueReachesTheDeviceInFileOrder) {
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    QByteArray file = File(Image(3000));
+    file.replace(CheckValueAt(file.size()), 4, QByteArray::fromHex("11223344"));
+    ASSERT_NO_FATAL_FAILURE(Download(file));
+
+    const Outcome outcome = Update();
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(outcome.messages, QStringList({kStart, kUpdated}));
+    EXPECT_EQ(Firmware().value(QStringLiteral("checkValue")).toString(), QStringLiteral("11223344"));
+}
+
 // Pulled out while it writes the second chunk (the seventh packet: model
 // query, two enterBootMode, setImageSize, eraseApp, two writeBinData; its
 // reply, the sixth, never leaves), the device is left in its boot loader.

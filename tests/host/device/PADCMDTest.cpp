@@ -5,13 +5,22 @@
 #include "PADCMD.h"
 #include "TestSupport.h"
 
+#include "VehicleInterfaces.h"
+
 #include <gtest/gtest.h>
 #include <QJsonArray>
+
+#include <array>
 
 using namespace testsupport;
 namespace dp = devicepacket;
 
 namespace {
+
+// The boot loader and firmware versions of a queryInfo(0x01) text.
+QStringList SplitVersions(const QByteArray& text) {
+    return {QString::fromLatin1(text.left(9)), QString::fromLatin1(text.right(9))};
+}
 
 QByteArray Q(const Bytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
@@ -42,6 +51,28 @@ TEST(PADCMDHelpers, BuildPacketCountsItsIndexUpFromF6) {
     for (int i = 0xF9; i <= 0xFF; ++i) commands.BuildPacket(dp::kGroupLoader, dp::kEraseApp, QByteArray());
     EXPECT_EQ(static_cast<uint8_t>(commands.BuildPacket(dp::kGroupLoader, dp::kEraseApp, QByteArray())[4]),
               0x00);
+}
+
+// The length field holds 65535 at most: a longer payload is refused whole,
+// never cut to fit, and uses up no packet index.
+TEST(PADCMDHelpers, BuildPacketRefusesAPayloadItsLengthFieldCannotState) {
+    PADCMD commands;
+    const struct {
+        int payloadBytes;
+        int packetBytes;
+        int lengthField;
+    } cases[] = {{0xFFFF, 0xFFFF + 10, 0xFFFF}, {0x10000, 0, 0}, {0x10001, 0, 0}, {1, 11, 1}};
+    uint8_t index = dp::kFirstPacketIndex;
+    for (const auto& c : cases) {
+        const QByteArray packet =
+            commands.BuildPacket(dp::kGroupLoader, dp::kWriteBinData, QByteArray(c.payloadBytes, 'x'));
+        ASSERT_EQ(packet.size(), c.packetBytes) << c.payloadBytes;
+        if (c.packetBytes == 0) continue;
+        EXPECT_EQ(static_cast<uint8_t>(packet[4]), index++) << c.payloadBytes;
+        EXPECT_EQ(dp::PayloadLength(reinterpret_cast<const uint8_t*>(packet.constData())), c.lengthField);
+        EXPECT_TRUE(dp::IsWholePacket(reinterpret_cast<const uint8_t*>(packet.constData()),
+                                      static_cast<std::size_t>(packet.size())));
+    }
 }
 
 TEST(PADCMDHelpers, PayloadOfTakesTheLengthFromTheHead) {
@@ -136,6 +167,58 @@ TEST_F(LoaderTest, QueryInfoGivesVersionsAndModelName) {
     const PADCMD::Info model = Query(dp::kInfoModelName);
     EXPECT_EQ(model.text, QByteArray("QLM4800"));
     EXPECT_EQ(commands.ReplyLength(), 19);
+}
+
+// A refused packet never reaches the device: the transaction fails as a bad
+// argument, and the device has seen only the request after it.
+TEST_F(LoaderTest, OversizedPayloadIsNotSent) {
+    StartDevice(QString());
+    const QByteArray refused = commands.Transact(
+        commands.BuildPacket(dp::kGroupLoader, dp::kWriteBinData, QByteArray(0x10000, 'x')), 1000);
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_EQ(commands.ReplyLength(), kDeviceBadArgument);
+    EXPECT_EQ(commands.SendPacket(QByteArray(), 1000), kDeviceBadArgument);
+    EXPECT_EQ(Query(dp::kInfoModelName).text, QByteArray("QLM4800"));
+    EXPECT_EQ(emulator.Status().value(QStringLiteral("packets")).toInt(), 1);
+}
+
+// A PADCMD on a link that already serves the port asks through it, and
+// leaves it open and working when it goes.
+TEST_F(LoaderTest, BorrowedLinkAnswersAndStaysOpen) {
+    StartDevice(
+        QStringLiteral(R"({"device": {"bootVersion": "B1.02.003", "firmwareVersion": "F4.05.006"}})"));
+    UARTAdapter link;
+    const Bytes model = ModelQuery(0x40);
+    std::array<uint8_t, 256> buffer{};
+    ASSERT_EQ(link.SendReceive(model.data(), static_cast<int>(model.size()), buffer.data(), 256, 1500), 19);
+    {
+        PADCMD borrowed(&link);
+        EXPECT_EQ(borrowed.Adapter(), &link);
+        const PADCMD::Info versions = PADCMD::ParseInfo(borrowed.Transact(
+            borrowed.BuildPacket(dp::kGroupLoader, dp::kQueryInfo, QByteArray(1, char{dp::kInfoVersions})),
+            dp::kQueryInfoTimeoutMs));
+        EXPECT_EQ(versions.number, 1);
+        EXPECT_EQ(SplitVersions(versions.text), QStringList({"B1.02.003", "F4.05.006"}));
+    }
+    EXPECT_EQ(link.GetState(), UARTAdapter::kStateOpen);
+    testsupport::TraceCapture trace;
+    const Bytes again = ModelQuery(0x41);
+    EXPECT_EQ(link.SendReceive(again.data(), static_cast<int>(again.size()), buffer.data(), 256, 1500), 19);
+    EXPECT_EQ(trace.Count(QStringLiteral("UARTAdapter::Open begin time: ")), 0)
+        << "the port was not reopened";
+    EXPECT_EQ(emulator.Status().value(QStringLiteral("packets")).toInt(), 3);
+}
+
+// Without a link every request fails as "port not usable".
+TEST(PADCMDWithoutLink, EveryRequestFailsAsNoPort) {
+    PADCMD commands(nullptr);
+    EXPECT_EQ(commands.Adapter(), nullptr);
+    const QByteArray packet = commands.BuildPacket(dp::kGroupLoader, dp::kEraseApp, QByteArray());
+    EXPECT_TRUE(commands.Transact(packet, 100).isEmpty());
+    EXPECT_EQ(commands.ReplyLength(), kDeviceNoPort);
+    EXPECT_EQ(commands.SendPacket(packet, 100), kDeviceNoPort);
+    EXPECT_TRUE(commands.Receive(100).isEmpty());
+    EXPECT_EQ(commands.ReplyLength(), kDeviceNoPort);
 }
 
 TEST_F(LoaderTest, ImageOfTwoChunksReachesTheDeviceAndChangesItsFirmware) {

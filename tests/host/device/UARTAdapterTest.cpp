@@ -88,13 +88,47 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {kTimeoutLine, QStringLiteral("Recv 0")},
                   {}},
+        // A reply with a bad checksum is skipped like noise: the wait goes on
+        // to its time-out, and no line names the checksum.
         FrameCase{"BadChecksum",
                   R"({"badChecksum": {"replies": [1]}})",
-                  1500,
+                  500,
                   false,
-                  {QStringLiteral("Recv 0")},
-                  {kTimeoutLine, kIndexLine}},
+                  {kTimeoutLine, QStringLiteral("Recv 0")},
+                  {kIndexLine}},
         FrameCase{"ZeroLengthReply", R"({"zeroLength": {"replies": [1]}})", 500, false, {kTimeoutLine}, {}},
+        // False heads (the reply magic with a random length) before the
+        // reply: zero, short, plausible and impossible lengths.
+        FrameCase{"FalseHeadsOfLengthZero",
+                  R"({"falseHeads": {"count": 4, "maxLength": 0}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine, kIndexLine}},
+        FrameCase{"FalseHeadsShorterThanTheReply",
+                  R"({"falseHeads": {"count": 6, "maxLength": 12}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine, kIndexLine}},
+        FrameCase{"FalseHeadsOfAPlausibleLength",
+                  R"({"falseHeads": {"count": 6, "maxLength": 500, "seed": 7}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine, kIndexLine}},
+        FrameCase{"FalseHeadsOfAnyLength",
+                  R"({"falseHeads": {"count": 8}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine, kIndexLine}},
+        FrameCase{"FalseHeadsWellAheadOfTheReply",
+                  R"({"falseHeads": {"count": 3, "maxLength": 500, "gapMs": 150}})",
+                  1500,
+                  true,
+                  {},
+                  {kTimeoutLine, kIndexLine}},
         FrameCase{"OnlyAWrongIndex",
                   R"({"wrongIndex": {"replies": [1]}})",
                   500,
@@ -185,34 +219,35 @@ TEST_F(LinkTest, ReplyLongerThanTheBufferIsRefusedNotCut) {
     }
 }
 
-TEST_F(LinkTest, BadArguments) {
+// Every refusal is -1 and leaves nothing on the line: the device has seen
+// only the good request sent after them.
+TEST_F(LinkTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
     StartDevice();
     const Bytes request = ModelQuery(kIndex);
     const uint8_t* r = request.data();
+    TraceCapture trace;
     const struct {
         const char* name;
         int result;
-        int expected;
     } cases[] = {
-        {"SendReceive null request", adapter.SendReceive(nullptr, 10, reply.data(), 256, 100),
-         kDeviceWriteFailed},
-        {"SendReceive length 0", adapter.SendReceive(r, 0, reply.data(), 256, 100), kDeviceWriteFailed},
-        {"SendReceive negative time-out", adapter.SendReceive(r, 10, reply.data(), 256, -1),
-         kDeviceWriteFailed},
-        {"SendPacket null packet", adapter.SendPacket(nullptr, 10, 100), kDeviceBadArgument},
-        {"SendPacket length 0", adapter.SendPacket(r, 0, 100), kDeviceBadArgument},
-        {"SendPacket negative time-out", adapter.SendPacket(r, 10, -1), kDeviceBadArgument},
-        {"ReceivePacket null buffer", adapter.ReceivePacket(nullptr, 256, 100), kDeviceBadArgument},
-        {"ReceivePacket negative time-out", adapter.ReceivePacket(reply.data(), 256, -1), kDeviceBadArgument},
+        {"SendReceive null request", adapter.SendReceive(nullptr, 11, reply.data(), 256, 100)},
+        {"SendReceive length 0", adapter.SendReceive(r, 0, reply.data(), 256, 100)},
+        {"SendReceive length -1", adapter.SendReceive(r, -1, reply.data(), 256, 100)},
+        {"SendReceive null reply buffer", adapter.SendReceive(r, 11, nullptr, 256, 100)},
+        {"SendReceive negative time-out", adapter.SendReceive(r, 11, reply.data(), 256, -1)},
+        {"SendPacket null packet", adapter.SendPacket(nullptr, 11, 100)},
+        {"SendPacket length 0", adapter.SendPacket(r, 0, 100)},
+        {"SendPacket length -1", adapter.SendPacket(r, -1, 100)},
+        {"SendPacket negative time-out", adapter.SendPacket(r, 11, -1)},
+        {"ReceivePacket null buffer", adapter.ReceivePacket(nullptr, 256, 100)},
+        {"ReceivePacket negative time-out", adapter.ReceivePacket(reply.data(), 256, -1)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
-}
+    for (const auto& c : cases) EXPECT_EQ(c.result, kDeviceBadArgument) << c.name;
+    // A refused SendReceive says so in the trace, as a request of -1 bytes sent.
+    EXPECT_EQ(trace.Count(QStringLiteral("Send -1")), 5);
 
-TEST_F(LinkTest, RefusedRequestIsLoggedAsSendMinusOne) {
-    StartDevice();
-    TraceCapture trace;
-    EXPECT_EQ(adapter.SendReceive(nullptr, 10, reply.data(), 256, 100), kDeviceWriteFailed);
-    EXPECT_TRUE(trace.Messages().contains(QStringLiteral("Send -1")));
+    EXPECT_EQ(Exchange(request, 1500), 19);
+    EXPECT_EQ(device.Status().value(QStringLiteral("packets")).toInt(), 1);
 }
 
 TEST_F(LinkTest, OpensOnceAndReopensAfterClose) {

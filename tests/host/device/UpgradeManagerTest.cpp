@@ -149,42 +149,56 @@ TEST(PackFirmware, WritesWhatTheHostReads) {
         std::vector<std::string> args;
         int status;
         quint32 checkValue;
+        const char* checkBytes;  // the four stored bytes, in file order
     } cases[] = {
         {"hexadecimal check value",
-         {image, "--version", "V3.00.001", "--model", "QLM4800", "--check", "0xCAFEF00D", out},
+         {image, "--version", "V3.00.001", "--model", "QLM4800", "--check", "0x11223344", out},
          0,
-         0xCAFEF00D},
+         0x11223344,
+         "11223344"},
+        {"decimal check value",
+         {image, "--version", "V3.00.001", "--model", "QLM4800", "--check", "3405705229", out},
+         0,
+         0xCAFEF00D,
+         "cafef00d"},
         {"options in another order",
          {image, "--check", "4294967295", "--model", "QLM4800", "--version", "V3.00.001", out},
          0,
-         0xFFFFFFFF},
+         0xFFFFFFFF,
+         "ffffffff"},
         {"check value above 32 bits",
          {image, "--version", "V3.00.001", "--model", "QLM4800", "--check", "0x100000000", out},
          2,
-         0},
+         0,
+         ""},
         {"negative check value",
          {image, "--version", "V3.00.001", "--model", "QLM4800", "--check", "-1", out},
          2,
-         0},
-        {"option twice", {image, "--version", "V3.00.001", "--version", "V3", "--check", "1", out}, 2, 0},
-        {"no check value", {image, "--version", "V3.00.001", "--model", "QLM4800", out}, 2, 0},
+         0,
+         ""},
+        {"option twice", {image, "--version", "V3.00.001", "--version", "V3", "--check", "1", out}, 2, 0, ""},
+        {"no check value", {image, "--version", "V3.00.001", "--model", "QLM4800", out}, 2, 0, ""},
         {"version too long",
          {image, "--version", "V3.00.00001", "--model", "QLM4800", "--check", "1", out},
          1,
-         0},
+         0,
+         ""},
         {"model too long",
          {image, "--version", "V3", "--model", "QLM4800QLM4800QLM4800", "--check", "1", out},
          1,
-         0},
-        {"empty model", {image, "--version", "V3", "--model", "", "--check", "1", out}, 1, 0},
+         0,
+         ""},
+        {"empty model", {image, "--version", "V3", "--model", "", "--check", "1", out}, 1, 0, ""},
         {"empty image",
          {emptyPath.toStdString(), "--version", "V3", "--model", "QLM4800", "--check", "1", out},
          1,
-         0},
+         0,
+         ""},
         {"missing image",
          {image + ".none", "--version", "V3", "--model", "QLM4800", "--check", "1", out},
          1,
-         0},
+         0,
+         ""},
     };
     for (const auto& c : cases) {
         QFile::remove(QString::fromStdString(out));
@@ -197,6 +211,10 @@ TEST(PackFirmware, WritesWhatTheHostReads) {
         EXPECT_EQ(manager.FileModel(), QStringLiteral("QLM4800")) << c.name;
         EXPECT_EQ(manager.FileVersion(), QStringLiteral("V3.00.001")) << c.name;
         EXPECT_EQ(manager.FileCheckValue(), c.checkValue) << c.name;
+        QFile written(QString::fromStdString(out));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray bytes = written.readAll();
+        EXPECT_EQ(bytes.mid(CheckValueAt(bytes.size()), 4).toHex(), QByteArray(c.checkBytes)) << c.name;
         EXPECT_EQ(manager.Chunk(0) + manager.Chunk(1) + manager.Chunk(2), Image(5000)) << c.name;
     }
 }
