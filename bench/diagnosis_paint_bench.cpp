@@ -13,6 +13,7 @@
 //   paint_ms           median time (manual time of the benchmark)
 #include "AppPaths.h"
 #include "BlockSelectView.h"
+#include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "Skin.h"
 #include "UIRecords.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    DiagController::PublishScreenSize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

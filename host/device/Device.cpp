@@ -17,6 +17,10 @@ bool Device::SendReceive(const unsigned char* request, const int32_t* requestLen
         *replyLength = kDeviceBadArgument;
         return false;
     }
+    if (Link() == nullptr) {
+        *replyLength = kDeviceNoPort;
+        return false;
+    }
     int result = kDeviceWaitFailed;
     try {
         result = adapter_.SendReceive(request, *requestLength, reply, *replyLength, timeoutMs);
@@ -29,6 +33,10 @@ bool Device::SendReceive(const unsigned char* request, const int32_t* requestLen
 
 bool Device::Receive(unsigned char* reply, int32_t* replyLength, int32_t timeoutMs) {
     if (replyLength == nullptr) return false;
+    if (Link() == nullptr) {
+        *replyLength = kDeviceNoPort;
+        return false;
+    }
     int result = kDeviceWaitFailed;
     try {
         result = adapter_.ReceivePacket(reply, *replyLength, timeoutMs);
@@ -39,8 +47,17 @@ bool Device::Receive(unsigned char* reply, int32_t* replyLength, int32_t timeout
     return result > 0;
 }
 
+UARTAdapter* Device::Link() {
+    if (!lease_.Acquire()) {
+        QLM_TRACE("the device port is in use elsewhere");
+        return nullptr;
+    }
+    return &adapter_;
+}
+
 void Device::Close() {
     adapter_.Close();
+    lease_.Release();
 }
 
 void Device::OnReplayDeviceState(bool present) {
@@ -49,7 +66,7 @@ void Device::OnReplayDeviceState(bool present) {
         // A plug-in closes the port too: the device may have left and come
         // back within one settle period of the USB watcher, unreported, and
         // a handle opened before that is dead. The next request opens it afresh.
-        adapter_.Close();
+        Close();
     } catch (...) {
         QLM_TRACE("device state not applied: ", present);
     }

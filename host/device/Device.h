@@ -5,8 +5,13 @@
 //
 // Lives on the module's worker thread; OnReplayDeviceState arrives there by
 // a queued signal, between two IDevice calls.
+//
+// While its port is open the Device holds the port's lease (DevicePort.h), so
+// that no other part of the program opens the port under the module; a
+// request that cannot get the lease in time fails as "port not usable".
 #pragma once
 
+#include "DevicePort.h"
 #include "UARTAdapter.h"
 #include "VehicleInterfaces.h"
 
@@ -26,10 +31,15 @@ public:
     // IDevice slot 1: one more reply carrying the index of the last request.
     bool Receive(unsigned char* reply, int32_t* replyLength, int32_t timeoutMs) override;
 
-    // Closes the port; the module bridge calls it after unloading the module.
+    // Closes the port and hands back its lease; the module bridge calls it
+    // after unloading the module.
     void Close();
 
     UARTAdapter* Adapter() { return &adapter_; }
+    // The adapter with the port's lease taken for it, for other requests
+    // made on this thread between the module's (the device's versions); null
+    // when another user keeps the port past the lease's wait.
+    UARTAdapter* Link();
 
 public slots:
     // true: the device is present; the port is closed so that the next
@@ -38,4 +48,5 @@ public slots:
 
 private:
     UARTAdapter adapter_;
+    deviceport::PortLease lease_;
 };

@@ -1,6 +1,7 @@
 #include "DevicePort.h"
 
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSerialPortInfo>
 
 namespace deviceport {
@@ -16,6 +17,28 @@ QString Find(quint16 vendorId, quint16 productId) {
             return info.portName();
     }
     return QString();
+}
+
+namespace {
+
+// A semaphore rather than a mutex: the lease may be handed back on another
+// thread than the one that took it.
+QSemaphore& PortSemaphore() {
+    static QSemaphore semaphore(1);
+    return semaphore;
+}
+
+}  // namespace
+
+bool PortLease::Acquire(int waitMs) {
+    if (!held_) held_ = PortSemaphore().tryAcquire(1, waitMs);
+    return held_;
+}
+
+void PortLease::Release() {
+    if (!held_) return;
+    held_ = false;
+    PortSemaphore().release();
 }
 
 }  // namespace deviceport

@@ -48,18 +48,6 @@ void RegisterMetaTypes() {
 #pragma GCC diagnostic pop
 #endif
 
-// The module sizes its pictures for the host's screen. Without a GUI
-// application (the headless runner) the variable is left as it is.
-void PublishScreenSize() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application == nullptr) return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QSize size = screen->size();
-    qputenv(DiagController::kScreenSizeVariable,
-            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()));
-}
-
 }  // namespace
 
 DiagController::DiagController(QObject* parent) : QObject(parent) {
@@ -81,6 +69,10 @@ DiagController::DiagController(QObject* parent) : QObject(parent) {
             Qt::QueuedConnection);
     connect(vehicleCommon_, &VehicleCommon::SignalStartFailed, this, &DiagController::OnStartFailed,
             Qt::QueuedConnection);
+    connect(this, &DiagController::SignalReadDeviceVersions, vehicleCommon_,
+            &VehicleCommon::OnReadDeviceVersions, Qt::QueuedConnection);
+    connect(vehicleCommon_, &VehicleCommon::SignalDeviceVersions, this, &DiagController::SignalDeviceVersions,
+            Qt::QueuedConnection);
 }
 
 DiagController::~DiagController() {
@@ -99,10 +91,23 @@ QString DiagController::ModulePath() {
     return QFile::decodeName(QByteArray(path.data(), static_cast<int>(path.size())));
 }
 
+void DiagController::PublishScreenSize() {
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (application == nullptr) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QSize size = screen->size();
+    qputenv(kScreenSizeVariable, QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()));
+}
+
 void DiagController::Start(const QString& path, const QString& historyData) {
-    PublishScreenSize();
     if (!workerThread_.isRunning()) workerThread_.start(QThread::InheritPriority);
     emit SignalStart(path, historyData);
+}
+
+void DiagController::ReadDeviceVersions(int request) {
+    if (!workerThread_.isRunning()) workerThread_.start(QThread::InheritPriority);
+    emit SignalReadDeviceVersions(request);
 }
 
 void DiagController::WaitForWorker() {

@@ -25,8 +25,14 @@ class DiagController : public QObject {
 
 public:
     // The module reads the host's primary screen size from this variable
-    // ("1920x1080"); it is set before the library is loaded.
+    // ("1920x1080") on its worker thread.
     static constexpr char kScreenSizeVariable[] = "QLM4800_SCREEN_SIZE";
+
+    // Sets the variable from the primary screen. The program calls it once
+    // at start-up, before any worker thread exists: the environment is not
+    // safe to change while another thread may read it. Without a GUI
+    // application (the headless runner) the variable is left as it is.
+    static void PublishScreenSize();
 
     explicit DiagController(QObject* parent = nullptr);
     // Stops the worker thread, waiting for the call in progress to finish.
@@ -41,6 +47,11 @@ public:
     // Queues the end of the diagnosis: the module is unloaded and the host's
     // Display and Device are destroyed.
     void Close();
+
+    // Queues a query of the device's versions on the worker, behind what is
+    // queued already (a device state, the module's read); the answer comes
+    // back as SignalDeviceVersions with the same request number.
+    void ReadDeviceVersions(int request);
 
     // Blocks until the worker has handled everything queued before this call
     // (a start, a reply, a close). A device wait in progress runs to its end.
@@ -58,6 +69,9 @@ signals:
     void SignalUpdateData(QString data);
     // The module could not be started; reason is for the technician's eyes.
     void SignalStartFailed(QString reason);
+    void SignalReadDeviceVersions(int request);
+    // The device's version text; empty when the device did not answer.
+    void SignalDeviceVersions(int request, QString text);
 
 public slots:
     void OnUpdateData(QString data);

@@ -51,6 +51,7 @@ DiagnosisWindow::DiagnosisWindow(QWidget* parent) : QWidget(parent) {
     connect(this, &DiagnosisWindow::SignalReplyDeviceState, controller_, &DiagController::OnReplyDeviceState);
     connect(controller_, &DiagController::SignalUpdateData, this, &DiagnosisWindow::OnUpdateUI);
     connect(controller_, &DiagController::SignalStartFailed, this, &DiagnosisWindow::OnStartFailed);
+    connect(controller_, &DiagController::SignalDeviceVersions, this, &DiagnosisWindow::SignalDeviceVersions);
 }
 
 DiagnosisWindow::~DiagnosisWindow() {
@@ -205,6 +206,8 @@ DiagBaseDialog* DiagnosisWindow::CreateDialogView(const std::string& uiType) {
 void DiagnosisWindow::OnStartDiagnosis() {
     if (started_) return;
     started_ = true;
+    // A start that failed left its reason on the page; this is the next try.
+    if (auto* loading = qobject_cast<StartDiagnoseView*>(pageView_.data())) loading->SetLoading();
     controller_->Start(DiagController::ModulePath(), QString());
 }
 
@@ -230,6 +233,10 @@ void DiagnosisWindow::OnStopDiagnosis() {
     started_ = false;
     SetPreference(QString::fromLatin1(PreferenceKeys::kInDiagnosis), false);
     controller_->Close();
+}
+
+void DiagnosisWindow::ReadDeviceVersions(int request) {
+    controller_->ReadDeviceVersions(request);
 }
 
 int32_t DiagnosisWindow::OnResponeDeviceState(bool connected) {

@@ -49,9 +49,16 @@ public:
     const UIBaseData* CurrentDialogRecord() const { return dialogRecord_.get(); }
     bool Started() const { return started_; }
 
+    // Asks the device for its versions on the diagnosis's thread, after the
+    // device state and the module's requests queued before it: the port has
+    // one user. The answer comes as SignalDeviceVersions.
+    void ReadDeviceVersions(int request);
+
 signals:
     void SignalReplyData(QString data);
     void SignalReplyDeviceState(bool state);
+    // The device's version text; empty when the device did not answer.
+    void SignalDeviceVersions(int request, QString text);
 
 public slots:
     void OnUpdateUI(QString uiData);

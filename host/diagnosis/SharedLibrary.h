@@ -6,6 +6,7 @@
 // the module must stay in memory when its unload entry point is missing.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class SharedLibrary {
@@ -14,9 +15,11 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    // Loads the library at path (a narrow path in the system's code page).
-    // False when it cannot be loaded; LastError tells why.
-    bool Load(const std::string& path);
+    // Loads the library at path, in the platform's own form (wide characters
+    // on Windows, the file system's bytes elsewhere), so that any folder name
+    // reaches the loader unchanged. False when it cannot be loaded; LastError
+    // tells why.
+    bool Load(const std::filesystem::path& path);
     // The address of an exported symbol; null when missing (LastError tells why).
     void* Resolve(const char* name);
     // Unloads the library; false when nothing was loaded or the loader refused.

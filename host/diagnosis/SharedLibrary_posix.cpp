@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-bool SharedLibrary::Load(const std::string& path) {
+bool SharedLibrary::Load(const std::filesystem::path& path) {
     if (handle_ != nullptr) {
         lastError_ = "a library is already loaded";
         return false;

@@ -4,24 +4,17 @@
 
 namespace {
 
-// The loader takes wide paths; the path arrives in the system's ANSI code page.
-constexpr int kWidePathCapacity = 1024;
-
 std::string ErrorCodeText() { return "error " + std::to_string(GetLastError()); }
 
 }  // namespace
 
-bool SharedLibrary::Load(const std::string& path) {
+bool SharedLibrary::Load(const std::filesystem::path& path) {
     if (handle_ != nullptr) {
         lastError_ = "a library is already loaded";
         return false;
     }
-    wchar_t widePath[kWidePathCapacity] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, kWidePathCapacity) == 0) {
-        lastError_ = ErrorCodeText();
-        return false;
-    }
-    handle_ = reinterpret_cast<void*>(LoadLibraryW(widePath));
+    // The path is wide already: no code page stands between it and the loader.
+    handle_ = reinterpret_cast<void*>(LoadLibraryW(path.c_str()));
     if (handle_ == nullptr) {
         lastError_ = ErrorCodeText();
         return false;

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "Device.h"
+#include "DeviceVersionQuery.h"
 #include "Display.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
@@ -11,23 +12,24 @@
 #include <QLocale>
 #include <QTextCodec>
 
+#include <filesystem>
 #include <iostream>
-#include <vector>
 
 namespace {
 
 // The loader takes at most this many wide characters of path.
 constexpr int kPathBufferChars = 1024;
 
-// The path as the platform's loader wants it. On Windows the text goes
-// through a zeroed buffer of 1024 wide characters first, as the loader of
-// the shipped program always did; elsewhere it is the file system's bytes.
-std::string LoaderPath(const QString& path) {
-    std::vector<wchar_t> buffer(kPathBufferChars, L'\0');
-    const int length = path.left(kPathBufferChars - 1).toWCharArray(buffer.data());
-    const QString bounded = QString::fromWCharArray(buffer.data(), length);
+// The path as the platform's loader wants it: wide characters on Windows,
+// the file system's bytes elsewhere.
+std::filesystem::path LoaderPath(const QString& path) {
+    const QString bounded = path.left(kPathBufferChars - 1);
+#ifdef Q_OS_WIN
+    return std::filesystem::path(bounded.toStdWString());
+#else
     const QByteArray bytes = QFile::encodeName(bounded);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return std::filesystem::path(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+#endif
 }
 
 // The vehicle data directory in the system's code page, for the module's
@@ -81,6 +83,9 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
     auto qlmMain = reinterpret_cast<QLMMainFunction>(library_->Resolve(kQLMMainSymbol));
     if (qlmMain == nullptr) {
         QLM_TRACE(QString::fromStdString(library_->LastError()));
+        // Nothing of the module ran: unloading is all there is to undo, and
+        // the next start tries again from the beginning.
+        UnloadLibrary();
         emit SignalStartFailed(QStringLiteral("the vehicle module %1 has no %2")
                                    .arg(path, QLatin1String(kQLMMainSymbol)));
         return false;
@@ -118,6 +123,9 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
     const int32_t result = qlmMain(&startup_, device_, display_);
     std::cout << result << std::endl;
     if (display_->ScreensSent() == screensBefore) {
+        // The module is loaded but has nothing to show: end it as a closed
+        // diagnosis ends, so that the next start loads it afresh.
+        OnClose();
         emit SignalStartFailed(QStringLiteral("the vehicle module sent no screen: its text or menu files "
                                               "under %1 could not be read")
                                    .arg(QString::fromLocal8Bit(startup_.vehicleRoot.c_str())));
@@ -127,8 +135,6 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
 
 void VehicleCommon::OnClose() {
     if (library_ != nullptr) {
-        // Without a Display the module never started ("QLMMain" was missing):
-        // there is no vehicle to release, only the library to unload.
         if (display_ != nullptr) {
             IVehicle* vehicle = display_->Vehicle();
             auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library_->Resolve(kQLMUnloadSymbol));
@@ -162,6 +168,16 @@ void VehicleCommon::OnReplyData(QString data) {
 
 void VehicleCommon::OnReplyDeviceState(bool state) {
     emit SignalUpdateDeviceState(state);
+}
+
+void VehicleCommon::OnReadDeviceVersions(int request) {
+    QString text;
+    if (device_ == nullptr) {
+        text = deviceversions::Query(deviceversions::kAttempts);
+    } else if (UARTAdapter* link = device_->Link()) {
+        text = deviceversions::Query(deviceversions::kAttempts, link);
+    }
+    emit SignalDeviceVersions(request, text);
 }
 
 void VehicleCommon::UnloadLibrary() {

@@ -45,6 +45,9 @@ signals:
     // "QLMMain", or the module sent no screen (its texts or menus could not
     // be read). The window tells the technician instead of waiting.
     void SignalStartFailed(QString reason);
+    // The device's version text asked for with request; empty when the
+    // device did not answer.
+    void SignalDeviceVersions(int request, QString text);
 
 public slots:
     // path: the module library; historyData: a stored vehicle's JSON, or empty.
@@ -53,6 +56,10 @@ public slots:
     void OnUpdateData(QString data);
     void OnReplyData(QString data);
     void OnReplyDeviceState(bool state);
+    // Asks the device for its versions on this thread, between the module's
+    // requests: over the diagnosis's own link while a module runs, over a
+    // private one otherwise. request is handed back with the answer.
+    void OnReadDeviceVersions(int request);
 
 private:
     void UnloadLibrary();

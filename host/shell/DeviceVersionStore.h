@@ -12,8 +12,3 @@ bool StoreDeviceVersionText(const QString& text);
 
 // Empty texts for both versions (the device was pulled out).
 void ClearDeviceVersions();
-
-// Asks the device for its version text the given number of times in a row,
-// storing every answer that is not empty. Blocks for the device's replies.
-// Returns how many answers were stored.
-int ReadDeviceVersions(int attempts);

@@ -1,5 +1,6 @@
 #include "HomeWindow.h"
 
+#include "DeviceVersionQuery.h"
 #include "DeviceVersionStore.h"
 #include "DiagnosisWindow.h"
 #include "MessageDialog.h"
@@ -14,8 +15,10 @@
 #include "UIAdapter.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QtConcurrent>
 
 namespace {
 
@@ -108,11 +111,14 @@ QWidget* HomeWindow::ModuleWindow(int type) const {
 
 void HomeWindow::OnConnectChanged(bool connected) {
     connected_ = connected;
+    ++versionRequest_;
+    // The diagnosis hears first: the module reads the sensors on a plug-in,
+    // and the version query queued after it waits for that read.
     emit SignalConnectChanged(connected);
     // The update owns the device and its versions until it is done.
     if (InUpgrade()) return;
     if (connected) {
-        ReadDeviceVersions(kVersionReadAttempts);
+        ReadDeviceVersions();
     } else {
         ClearDeviceVersions();
     }
@@ -120,6 +126,26 @@ void HomeWindow::OnConnectChanged(bool connected) {
         firstConnection_ = false;
         navigationBar_->SelectModule(ModuleDiagnosis);
     }
+}
+
+void HomeWindow::ReadDeviceVersions() {
+    const int request = versionRequest_;
+    if (auto* diagnosis = qobject_cast<DiagnosisWindow*>(diagnosisWindow_.data())) {
+        diagnosis->ReadDeviceVersions(request);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request] {
+        OnDeviceVersions(request, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([] { return deviceversions::Query(deviceversions::kAttempts); }));
+}
+
+void HomeWindow::OnDeviceVersions(int request, QString text) {
+    // The device went, came back or is being updated since this query began.
+    if (request != versionRequest_ || !connected_ || InUpgrade()) return;
+    if (!StoreDeviceVersionText(text)) QLM_TRACE("the device did not tell its versions");
 }
 
 void HomeWindow::OnModuleClick(ModuleType type) {
@@ -197,6 +223,7 @@ QWidget* HomeWindow::CreateDiagnosisWindow() {
     auto* window = new DiagnosisWindow(pageArea_);
     window->setWindowTitle(QCoreApplication::translate("HomeWindow", kDiagnosisTitle));
     connect(this, &HomeWindow::SignalConnectChanged, window, &DiagnosisWindow::OnResponeDeviceState);
+    connect(window, &DiagnosisWindow::SignalDeviceVersions, this, &HomeWindow::OnDeviceVersions);
     connect(this, &HomeWindow::SignalStopDiagnosis, window, &DiagnosisWindow::OnStopDiagnosis);
     connect(this, &HomeWindow::SignalStartDiagnosis, window, &DiagnosisWindow::OnStartDiagnosis);
     connect(this, &HomeWindow::SignalStartHistoryDiagnosis, window, &DiagnosisWindow::OnStartHistoryDiagnosis);

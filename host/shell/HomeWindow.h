@@ -9,7 +9,9 @@
 //
 // On every device connection it reads the device's boot loader and firmware
 // versions into the preferences (cleared when the device goes); the first
-// connection opens the diagnosis.
+// connection opens the diagnosis. The versions are read off the GUI thread
+// by the port's one user: the diagnosis's thread once the diagnosis window
+// exists (after the module's own requests), a pool thread before that.
 #pragma once
 
 #include "ModuleType.h"
@@ -26,7 +28,6 @@ class QStackedWidget;
 class HomeWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kVersionReadAttempts = 3;
     static constexpr int kRefusalToastMs = 2000;
 
     explicit HomeWindow(QWidget* parent = nullptr);
@@ -54,6 +55,8 @@ public slots:
     void OnStartHistoryDiagnosis(std::string data);
     // A module window asked to be closed: it leaves the page area.
     void OnCloseWindow();
+    // The answer to version query request; empty when the device did not answer.
+    void OnDeviceVersions(int request, QString text);
 
 private:
     // The module windows, one function each; the later parts of the host put
@@ -67,6 +70,8 @@ private:
 
     // Selects a module again after a refusal.
     void Reselect(ModuleType type);
+    // Starts a version query of the current connection.
+    void ReadDeviceVersions();
 
     NavigationBar* navigationBar_ = nullptr;
     QStackedWidget* pageArea_ = nullptr;
@@ -79,4 +84,6 @@ private:
     bool firstConnection_ = true;
     bool connected_ = true;
     bool reselecting_ = false;
+    // Numbers the connection changes: an answer to an older query is stale.
+    int versionRequest_ = 0;
 };

@@ -5,6 +5,7 @@
 // then the main window and the event loop.
 #include "AppPaths.h"
 #include "CrashHandler.h"
+#include "DiagController.h"
 #include "MainWindow.h"
 #include "SingleInstanceGuard.h"
 #include "Skin.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
     application.setStyleSheet(ReadStyleSheet());
     LoadTranslation();
     InstallCrashHandler();
+    // Before any diagnosis thread exists: the module reads it on its thread.
+    DiagController::PublishScreenSize();
 
     MainWindow* window = new MainWindow;
     window->show();

@@ -40,6 +40,12 @@ void StartDiagnoseView::SetFailed(const QString& reason) {
     textLabel_->setText(reason);
 }
 
+void StartDiagnoseView::SetLoading() {
+    textLabel_->setText(tr("Loading..."));
+    animationLabel_->show();
+    movie_->start();
+}
+
 QString StartDiagnoseView::Text() const {
     return textLabel_->text();
 }

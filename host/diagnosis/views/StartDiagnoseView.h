@@ -15,6 +15,8 @@ public:
     explicit StartDiagnoseView(QWidget* parent = nullptr);
 
     void SetFailed(const QString& reason);
+    // Back to the animation and "Loading...", for another try.
+    void SetLoading();
     QString Text() const;
     QMovie* Movie() const { return movie_; }
 

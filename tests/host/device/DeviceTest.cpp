@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <array>
+#include <thread>
 
 using namespace testsupport;
 namespace dp = devicepacket;
@@ -110,6 +113,33 @@ TEST_F(DeviceTest, ClosedPortReopensOnTheNextRequest) {
     ASSERT_TRUE(Send(ReadSensorsRequest()));
     device.Close();
     EXPECT_EQ(device.Adapter()->GetState(), UARTAdapter::kStateClosed);
+    EXPECT_TRUE(Send(ReadSensorsRequest()));
+}
+
+// The port has one user in the program at a time. The module's request waits
+// for another user (a version query) to hand the port back and then goes out;
+// the Device keeps the port until it closes it; a request that cannot have
+// the port within the wait sends nothing and reads as "port not usable".
+TEST_F(DeviceTest, ARequestWaitsForAnotherUserOfThePort) {
+    StartDevice();
+    deviceport::PortLease other;
+    ASSERT_TRUE(other.Acquire(0));
+    std::thread handBack([&other] {
+        QThread::msleep(200);
+        other.Release();
+    });
+    EXPECT_TRUE(Send(ReadSensorsRequest()));
+    handBack.join();
+    EXPECT_EQ(replyLength, 73);
+
+    EXPECT_FALSE(other.Acquire(50)) << "the Device holds the port while it is open";
+    device.Close();
+    ASSERT_TRUE(other.Acquire(0));
+    const int packets = emulator.Status().value(QStringLiteral("packets")).toInt();
+    EXPECT_FALSE(Send(ReadSensorsRequest()));
+    EXPECT_EQ(replyLength, kDeviceNoPort);
+    EXPECT_EQ(emulator.Status().value(QStringLiteral("packets")).toInt(), packets);
+    other.Release();
     EXPECT_TRUE(Send(ReadSensorsRequest()));
 }
 

@@ -6,9 +6,11 @@
 #include "Display.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
+#include "ScopedEnvironment.h"
 #include "UIRecords.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -47,8 +49,42 @@ TEST_F(Bridge, NormalStartShowsVehicleSelectionAndFillsTheStartRecord) {
     EXPECT_EQ(startup.vehicleRoot, QFile::encodeName(app.FilePath("/Vehicles")).toStdString());
     EXPECT_TRUE(startup.historyData.empty());
     EXPECT_TRUE(startup.reserved1.empty() && startup.mode1Data.empty() && startup.mode3Data.empty());
+    EXPECT_TRUE(failures.isEmpty());
+    controller.Close();
+    Settle(controller);
+}
+
+// The program publishes the screen size once, before any diagnosis thread;
+// a start leaves the environment alone, as the module may be reading it.
+TEST_F(Bridge, TheScreenSizeIsPublishedOnceAndAStartLeavesItAlone) {
+    const ScopedEnvironment size(DiagController::kScreenSizeVariable);
+    DiagController::PublishScreenSize();
     // The offscreen platform's primary screen.
     EXPECT_EQ(qgetenv(DiagController::kScreenSizeVariable), QByteArray("800x600"));
+
+    qputenv(DiagController::kScreenSizeVariable, "1280x1024");
+    DiagController controller;
+    Watch(controller);
+    controller.Start(DiagController::ModulePath(), QString());
+    ASSERT_TRUE(WaitForScreens(1)) << failures.join('\n').toStdString();
+    EXPECT_EQ(qgetenv(DiagController::kScreenSizeVariable), QByteArray("1280x1024"));
+    controller.Close();
+    Settle(controller);
+}
+
+// A shop's PC may keep the program under any folder name: the path reaches
+// the loader in the platform's own form, not through a code page.
+TEST_F(Bridge, AModuleUnderAFolderNamedInAnyAlphabetLoads) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QStringLiteral("/Werkstätten Łódź 诊断");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString module = folder + QStringLiteral("/QLMVehicle_Release.so");
+    ASSERT_TRUE(QFile::copy(DiagController::ModulePath(), module));
+    DiagController controller;
+    Watch(controller);
+    controller.Start(module, QString());
+    EXPECT_TRUE(WaitForScreens(1)) << failures.join('\n').toStdString();
     EXPECT_TRUE(failures.isEmpty());
     controller.Close();
     Settle(controller);
@@ -169,8 +205,9 @@ struct FailureCase {
 
 class BridgeFailure : public BridgeFixture, public ::testing::WithParamInterface<FailureCase> {};
 
-// Each failure leaves the bridge ready: closing and starting the real module works.
-TEST_P(BridgeFailure, FailedStartIsReportedWithAReasonAndTheNextStartWorks) {
+// Each failure ends like a closed diagnosis (the module unloaded, Display and
+// Device gone), so the next start, without a close, loads the module afresh.
+TEST_P(BridgeFailure, FailedStartIsReportedOnceAndTheNextStartWorks) {
     const std::string name = GetParam().name;
     QString path;
     std::optional<TempAppDir> bare(std::in_place);  // the application directory until it is reset
@@ -192,14 +229,15 @@ TEST_P(BridgeFailure, FailedStartIsReportedWithAReasonAndTheNextStartWorks) {
         ASSERT_EQ(failures.size(), 1);
         EXPECT_TRUE(failures.front().contains(QLatin1String(GetParam().reasonPart))) << Utf8(failures.front());
         EXPECT_TRUE(screens.isEmpty());
-        controller.Close();
-        Settle(controller);
         EXPECT_FALSE(controller.Common()->IsModuleLoaded());
+        EXPECT_EQ(controller.Common()->CurrentDisplay(), nullptr);
+        EXPECT_EQ(controller.Common()->CurrentDevice(), nullptr);
 
         bare.reset();  // back to the fixture's application directory
         failures.clear();
         controller.Start(DiagController::ModulePath(), QString());
         EXPECT_TRUE(WaitForScreens(1)) << failures.join('\n').toStdString();
+        EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
         controller.Close();
         Settle(controller);
     }

@@ -3,13 +3,17 @@
 // window opens the diagnosis, the technician picks make, model and year from
 // the lists, the confirm button follows the device being pulled out and
 // plugged in again, the preparation progress follows every upload step and
-// the module moves on to the activation screen.
+// the module moves on to the activation screen. On every later plug-in the
+// module reads the sensors and the home window reads the device's versions,
+// both through the one link, while the window keeps repainting.
 #include "BlockSelectView.h"
 #include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
 #include "MainWindow.h"
 #include "ManualSelectView.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
 #include "ProgressBar.h"
 #include "ProgressView.h"
 #include "PushButton.h"
@@ -21,8 +25,10 @@
 #include "VehicleSelectView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,55 +54,82 @@ QPushButton* OpenStep(VehicleSelectView* page) {
     return nullptr;
 }
 
-TEST(DiagnosisEndToEndTest, ChooseAVehiclePrepareTheDeviceAndReachTheActivation) {
-    TempAppDir app;
-    ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles"), app.FilePath("/Vehicles")));
-    EmulatorProcess emulator;
-    ASSERT_TRUE(emulator.StartAsPort());
-    qApp->setStyleSheet(ReadStyleSheet());
-
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    ASSERT_TRUE(shelltest::WaitFor([] { return shelltest::FindVisible<VehicleSelectView>() != nullptr; },
-                                   kScreenTimeoutMs));
-    auto* diagnosis = shelltest::FindVisible<DiagnosisWindow>();
-    ASSERT_NE(diagnosis, nullptr);
-    QStringList screens;
-    QList<int> percents;  // of every progress screen
-    QObject::connect(diagnosis->Controller(), &DiagController::SignalUpdateData, diagnosis,
-                     [&](const QString& text) {
-                         UIBaseData base;
-                         base.FromJson(text.toStdString());
-                         screens << QString::fromStdString(base.UIType);
-                         ProgressInfo progress;
-                         if (base.UIType == "Progress" && progress.FromJson(text.toStdString())) {
-                             percents << progress.Progress * 100 / progress.MaxValue;
-                         }
-                     });
-
-    // make -> model -> year, each from its list
-    int chosen = 0;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        auto* page = shelltest::FindVisible<VehicleSelectView>();
-        ASSERT_NE(page, nullptr);
-        QPushButton* open = OpenStep(page);
-        if (open == nullptr) break;
-        open->click();
-        ASSERT_TRUE(shelltest::WaitFor([] { return shelltest::FindVisible<BlockSelectView>() != nullptr; },
-                                       kScreenTimeoutMs));
-        QPushButton* choice = FirstChoice(shelltest::FindVisible<BlockSelectView>());
-        ASSERT_NE(choice, nullptr);
-        choice->click();
-        ASSERT_TRUE(shelltest::WaitFor([] { return shelltest::FindVisible<BlockSelectView>() == nullptr; },
-                                       kScreenTimeoutMs));
-        ++chosen;
+class DiagnosisEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles"), app.FilePath("/Vehicles")));
+        qApp->setStyleSheet(ReadStyleSheet());
     }
-    EXPECT_EQ(chosen, 3);
-    auto* page = shelltest::FindVisible<VehicleSelectView>();
-    ASSERT_NE(page, nullptr);
-    PushButton* confirm = page->BottomButtons().at(1);
+    void TearDown() override {
+        window.reset();
+        emulator.Process().terminate();
+    }
+
+    // The main window on the emulator, once the diagnosis shows its selection
+    // page; every screen the module sends is recorded from then on.
+    void Open(const QString& scenario = QString()) {
+        ASSERT_TRUE(emulator.StartAsPort(scenario));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(shelltest::WaitFor([] { return shelltest::FindVisible<VehicleSelectView>() != nullptr; },
+                                       kScreenTimeoutMs));
+        diagnosis = shelltest::FindVisible<DiagnosisWindow>();
+        ASSERT_NE(diagnosis, nullptr);
+        QObject::connect(diagnosis->Controller(), &DiagController::SignalUpdateData, diagnosis,
+                         [this](const QString& text) {
+                             UIBaseData base;
+                             base.FromJson(text.toStdString());
+                             screens << QString::fromStdString(base.UIType);
+                             screenTexts << text;
+                             ProgressInfo progress;
+                             if (base.UIType == "Progress" && progress.FromJson(text.toStdString())) {
+                                 percents << progress.Progress * 100 / progress.MaxValue;
+                             }
+                         });
+    }
+
+    // make -> model -> year, each the first entry of its list; then the
+    // confirm button, once enabled. Null when a step did not come.
+    PushButton* ChooseVehicle() {
+        int chosen = 0;
+        for (int step = 0; step < kMaxSteps; ++step) {
+            auto* page = shelltest::FindVisible<VehicleSelectView>();
+            if (page == nullptr) return nullptr;
+            QPushButton* open = OpenStep(page);
+            if (open == nullptr) break;
+            open->click();
+            if (!shelltest::WaitFor([] { return shelltest::FindVisible<BlockSelectView>() != nullptr; },
+                                    kScreenTimeoutMs))
+                return nullptr;
+            QPushButton* choice = FirstChoice(shelltest::FindVisible<BlockSelectView>());
+            if (choice == nullptr) return nullptr;
+            choice->click();
+            if (!shelltest::WaitFor([] { return shelltest::FindVisible<BlockSelectView>() == nullptr; },
+                                    kScreenTimeoutMs))
+                return nullptr;
+            ++chosen;
+        }
+        EXPECT_EQ(chosen, 3);
+        auto* page = shelltest::FindVisible<VehicleSelectView>();
+        if (page == nullptr) return nullptr;
+        PushButton* confirm = page->BottomButtons().at(1);
+        EXPECT_TRUE(shelltest::WaitFor([&] { return confirm->isEnabled(); }, kScreenTimeoutMs));
+        return confirm;
+    }
+
+    TempAppDir app;
+    EmulatorProcess emulator;
+    std::unique_ptr<MainWindow> window;
+    DiagnosisWindow* diagnosis = nullptr;
+    QStringList screens;      // UIType of every screen
+    QStringList screenTexts;  // and its whole message
+    QList<int> percents;      // of every progress screen
+};
+
+TEST_F(DiagnosisEndToEndTest, ChooseAVehiclePrepareTheDeviceAndReachTheActivation) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    PushButton* confirm = ChooseVehicle();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_TRUE(shelltest::WaitFor([&] { return confirm->isEnabled(); }, kScreenTimeoutMs));
 
     ASSERT_TRUE(emulator.Unplug());
     EXPECT_TRUE(shelltest::WaitFor([&] { return !confirm->isEnabled(); }, kScreenTimeoutMs));
@@ -118,9 +151,95 @@ TEST(DiagnosisEndToEndTest, ChooseAVehiclePrepareTheDeviceAndReachTheActivation)
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->Bar()->Value(), percents.last());
     EXPECT_EQ(progress->Bar()->PercentText(), QString::number(percents.last()) + QLatin1Char('%'));
+}
 
-    window.reset();
-    emulator.Process().terminate();
+// The activation screen with the emulator's first wheel, sent while the
+// device is present (the read button enabled): the module's read after a
+// plug-in, not a screen of the removal before it.
+bool ShowsReadResults(const QString& text) {
+    ActiveSensorInfo screen;
+    if (!screen.FromJson(text.toStdString())) return false;
+    bool readEnabled = false;
+    for (const UIButtonItem& button : screen.BottomButtons) {
+        if (button.Label == "Read results") readEnabled = button.Enable;
+    }
+    bool wheelRead = false;
+    for (const ActivateWheelItem& row : screen.Items) {
+        if (row.ActivateId == "1A2B3C01") wheelRead = true;
+    }
+    return readEnabled && wheelRead;
+}
+
+// Longest time the window may go without handling its events: beyond it a
+// technician sees a hung window.
+constexpr qint64 kLongestGuiGapMs = 100;
+constexpr int kPlugInRounds = 10;
+
+// Turns of the GUI thread's event loop, and the longest time between two
+// while measuring.
+class GuiGapMeter {
+public:
+    GuiGapMeter() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            if (measuring_) longest_ = qMax(longest_, clock_.restart());
+        });
+        timer_.start();
+    }
+    void Begin() {
+        measuring_ = true;
+        clock_.start();
+    }
+    void End() { measuring_ = false; }
+    qint64 Longest() const { return longest_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool measuring_ = false;
+    qint64 longest_ = 0;
+};
+
+// The device answers every request late (200 ms), as a busy tool does: a
+// version query on the GUI thread shows up as a frozen window, one that
+// shares the port with the module's read as a lost read or lost versions.
+TEST_F(DiagnosisEndToEndTest, EveryPlugInBringsTheSensorReadAndTheVersionsWithoutFreezingTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(Open(QStringLiteral(
+        R"({"device": {"bootVersion": "V1.00.007", "firmwareVersion": "V2.03.019"},)"
+        R"( "faults": {"delay": {"ms": 200}}})")));
+    PushButton* confirm = ChooseVehicle();
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return screens.contains(QStringLiteral("ActiveSensor")); },
+                                   kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+
+    const QString boot = QString::fromLatin1(PreferenceKeys::kBootVersion);
+    const QString firmware = QString::fromLatin1(PreferenceKeys::kFirmwareVersion);
+    GuiGapMeter meter;
+    for (int round = 0; round < kPlugInRounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(emulator.Unplug());
+        ASSERT_TRUE(shelltest::WaitFor([&] { return GetPreferenceString(boot, QStringLiteral("?")).isEmpty(); },
+                                       kScreenTimeoutMs));
+        const int before = screenTexts.size();
+        meter.Begin();
+        ASSERT_TRUE(emulator.Plug());
+        auto readArrived = [&] {
+            for (int i = before; i < screenTexts.size(); ++i) {
+                if (ShowsReadResults(screenTexts.at(i))) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(shelltest::WaitFor(readArrived, kScreenTimeoutMs))
+            << screens.mid(before).join(' ').toStdString();
+        EXPECT_TRUE(shelltest::WaitFor(
+            [&] { return GetPreferenceString(firmware, QString()) == QLatin1String("V2.03.019"); },
+            kScreenTimeoutMs));
+        EXPECT_EQ(GetPreferenceString(boot, QString()), QStringLiteral("V1.00.007"));
+        meter.End();
+    }
+    EXPECT_LE(meter.Longest(), kLongestGuiGapMs);
 }
 
 }  // namespace

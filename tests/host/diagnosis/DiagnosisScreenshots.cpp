@@ -8,6 +8,7 @@
 //   xvfb-run -a -s "-screen 0 1366x768x24" bin/diagnosis_screenshots /tmp/shots
 #include <QLabel>
 #include "BlockSelectView.h"
+#include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
 #include "LineEdit.h"
@@ -99,6 +100,7 @@ int Fail(const char* what) {
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication application(argc, argv);
+    DiagController::PublishScreenSize();
     if (argc < 2) return Fail("usage: diagnosis_screenshots OUTDIR");
     g_outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_outDir);

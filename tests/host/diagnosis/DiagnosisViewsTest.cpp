@@ -18,6 +18,7 @@
 #include "ProgressView.h"
 #include "PushButton.h"
 #include "RadioButton.h"
+#include "ShellTestSupport.h"
 #include "StartDiagnoseView.h"
 #include "TempAppDir.h"
 #include "UIRecords.h"
@@ -420,18 +421,35 @@ TEST_F(DiagnosisWindowTest, DeviceStateIsPassedOnExceptDuringAnUpdate) {
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 
-TEST_F(DiagnosisWindowTest, AModuleThatCannotStartIsReportedNotLoadedForever) {
-    window->OnStartDiagnosis();  // no Vehicles folder in this application directory
-    QDeadlineTimer deadline(10000);
-    while (window->Started() && !deadline.hasExpired()) QTest::qWait(20);
-    EXPECT_FALSE(window->Started());
-    ASSERT_NE(Page<StartDiagnoseView>(), nullptr);
-    EXPECT_NE(Page<StartDiagnoseView>()->Text(), QStringLiteral("Loading..."));
-    bool dialogShown = false;
+int VisibleMessageDialogs() {
+    int shown = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("MessageDialog") && widget->isVisible()) dialogShown = true;
+        if (widget->inherits("MessageDialog") && widget->isVisible()) ++shown;
     }
-    EXPECT_TRUE(dialogShown);
+    return shown;
+}
+
+// The module is installed but its data is not: the start fails with the
+// reason, once. Once the data is there, the next choice of the diagnosis
+// starts it from the beginning.
+TEST_F(DiagnosisWindowTest, AModuleThatCannotStartIsReportedAndTheNextTryStartsItAfresh) {
+    const QString module = QStringLiteral("/Vehicles/TPMS/QLMVehicle_Release.so");
+    QDir().mkpath(app.FilePath(QStringLiteral("/Vehicles/TPMS")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR) + module, app.FilePath(module)));
+    window->OnStartDiagnosis();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return !window->Started(); }, 10000));
+    ASSERT_NE(Page<StartDiagnoseView>(), nullptr);
+    EXPECT_TRUE(Page<StartDiagnoseView>()->Text().contains(QLatin1String("sent no screen")))
+        << Page<StartDiagnoseView>()->Text().toStdString();
+    EXPECT_EQ(VisibleMessageDialogs(), 1);
+
+    ASSERT_TRUE(QDir(app.FilePath(QStringLiteral("/Vehicles"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/Vehicles"), app.FilePath(QStringLiteral("/Vehicles"))));
+    window->OnStartDiagnosis();
+    EXPECT_EQ(Page<StartDiagnoseView>()->Text(), QStringLiteral("Loading..."));
+    EXPECT_TRUE(shelltest::WaitFor([&] { return Page<VehicleSelectView>() != nullptr; }, 20000));
+    EXPECT_TRUE(window->Started());
+    EXPECT_EQ(VisibleMessageDialogs(), 1) << "the first failure's message only";
     window->OnStopDiagnosis();
 }
 

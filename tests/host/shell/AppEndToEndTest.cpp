@@ -149,8 +149,11 @@ TEST(AppEndToEndTest, DeviceCheckPageThenHomeWindowWithTheVersionsOfTheDevice) {
     ASSERT_TRUE(emulator.Plug());
     ASSERT_TRUE(program.WaitFor(QStringLiteral("home window shown"), kStepTimeoutMs)) << program.Output().toStdString();
     EXPECT_TRUE(program.WaitFor(QStringLiteral("moduleType=2"), kStepTimeoutMs));
+    // The versions are read beside the window, not before it is shown.
+    EXPECT_TRUE(WaitForPreference(appDir.path(), QStringLiteral("about/firmware_version"),
+                                  QStringLiteral("V2.03.015"), kStepTimeoutMs))
+        << program.Output().toStdString();
     EXPECT_EQ(Preference(appDir.path(), QStringLiteral("about/boot_version")), QStringLiteral("V1.00.002"));
-    EXPECT_EQ(Preference(appDir.path(), QStringLiteral("about/firmware_version")), QStringLiteral("V2.03.015"));
     EXPECT_EQ(Preference(appDir.path(), QStringLiteral("dianosis/in_dianosis")), QStringLiteral("false"));
 
     ASSERT_TRUE(emulator.Unplug());

@@ -3,6 +3,7 @@
 // diagnoses, and the device versions read on every connection from the
 // device emulator.
 #include "DeviceVersionStore.h"
+#include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
 #include "HomeWindow.h"
 #include "MenuButton.h"
@@ -235,29 +236,54 @@ protected:
     EmulatorProcess emulator_;
 };
 
+bool VersionsAre(const char* boot, const char* firmware) {
+    return GetPreferenceString(kBoot, QStringLiteral("unset")) == QLatin1String(boot) &&
+           GetPreferenceString(kFirmware, QStringLiteral("unset")) == QLatin1String(firmware);
+}
+
+// The versions come from a pool thread before the diagnosis window exists;
+// the window is opened at once, without waiting for them.
 TEST_F(HomeWindowDeviceTest, TheFirstConnectionStoresTheVersionsAndOpensTheDiagnosis) {
     QSignalSpy forwarded(home_.data(), &HomeWindow::SignalConnectChanged);
     home_->OnConnectChanged(true);
-    EXPECT_EQ(GetPreferenceString(kBoot, QString()), QStringLiteral("V1.00.007"));
-    EXPECT_EQ(GetPreferenceString(kFirmware, QString()), QStringLiteral("V2.03.019"));
     EXPECT_EQ(home_->CurrentModule(), ModuleDiagnosis);
     EXPECT_TRUE(Checked(ModuleDiagnosis));
     ASSERT_EQ(forwarded.size(), 1);
     EXPECT_TRUE(forwarded.at(0).at(0).toBool());
+    EXPECT_TRUE(shelltest::WaitFor([] { return VersionsAre("V1.00.007", "V2.03.019"); }));
 }
 
+// Once the diagnosis window exists its thread asks (the module is not even
+// loaded here: there is no vehicle data in this application directory).
 TEST_F(HomeWindowDeviceTest, UnpluggingEmptiesTheVersionsAndPluggingReadsThemAgain) {
     home_->OnConnectChanged(true);
+    ASSERT_TRUE(shelltest::WaitFor([] { return VersionsAre("V1.00.007", "V2.03.019"); }));
     home_->Navigation()->SelectModule(ModuleSettings);
     ASSERT_TRUE(emulator_.Unplug());
     home_->OnConnectChanged(false);
-    EXPECT_EQ(GetPreferenceString(kBoot, QStringLiteral("unset")), QString());
-    EXPECT_EQ(GetPreferenceString(kFirmware, QStringLiteral("unset")), QString());
+    EXPECT_TRUE(VersionsAre("", ""));
     ASSERT_TRUE(emulator_.Plug());
     home_->OnConnectChanged(true);
-    EXPECT_EQ(GetPreferenceString(kFirmware, QString()), QStringLiteral("V2.03.019"));
+    EXPECT_TRUE(shelltest::WaitFor([] { return VersionsAre("V1.00.007", "V2.03.019"); }));
     // Only the first connection opens the diagnosis.
     EXPECT_EQ(home_->CurrentModule(), ModuleSettings);
+}
+
+// An answer that arrives after the device went again belongs to a device
+// that is no longer there: the versions stay empty.
+TEST_F(HomeWindowDeviceTest, AnAnswerForADeviceThatWentMeanwhileIsDropped) {
+    home_->OnConnectChanged(true);
+    ASSERT_TRUE(shelltest::WaitFor([] { return VersionsAre("V1.00.007", "V2.03.019"); }));
+    auto* diagnosis = qobject_cast<DiagnosisWindow*>(home_->ModuleWindow(ModuleDiagnosis));
+    ASSERT_NE(diagnosis, nullptr);
+    home_->OnConnectChanged(false);
+    QSignalSpy answers(diagnosis, &DiagnosisWindow::SignalDeviceVersions);
+    home_->OnConnectChanged(true);
+    home_->OnConnectChanged(false);
+    ASSERT_TRUE(answers.wait(10000));
+    EXPECT_EQ(answers.at(0).at(1).toString().left(9), QStringLiteral("V1.00.007"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(VersionsAre("", ""));
 }
 
 TEST_F(HomeWindowDeviceTest, DuringAnUpdateTheVersionsAreLeftAloneButTheStateIsPassedOn) {
