@@ -315,9 +315,10 @@ protected:
     ModuleHost host;
 };
 
-const char kChooseTinyEdge[] = R"(
-screen VehicleSelect 0001000000000000
-  count SellArea 1
+// The tiny data's make and model chosen, the year list open; the data
+// offers the given number of sales areas.
+std::string ChooseTinyEdge(int salesAreas = 1) {
+    return "\nscreen VehicleSelect 0001000000000000\n  count SellArea " + std::to_string(salesAreas) + R"(
 press item "Make"
 screen BlockSelect 0002000100010000
 choose "Tiny"
@@ -329,9 +330,10 @@ screen VehicleSelect 0001000000000000
 press item "Year"
 screen BlockSelect 0002000100030000
 )";
+}
 
 TEST_F(TinyDataTest, WithoutASelfRelearnTheGuideListsTwoProcedures) {
-    EXPECT_EQ(host.RunText(std::string(kChooseTinyEdge) + R"(
+    EXPECT_EQ(host.RunText(ChooseTinyEdge() + R"(
 choose "2020"
 screen VehicleSelect 0001000000000000
 press bottom "Confirm"
@@ -350,7 +352,7 @@ nothing
 }
 
 TEST_F(TinyDataTest, AMissingLearnTextGivesAnEmptyHelp) {
-    EXPECT_EQ(host.RunText(std::string(kChooseTinyEdge) + R"(
+    EXPECT_EQ(host.RunText(ChooseTinyEdge() + R"(
 choose "2021"
 screen VehicleSelect 0001000000000000
 press bottom "Confirm"
@@ -370,7 +372,7 @@ screen StudyGuide 0009000000000000
 }
 
 TEST_F(TinyDataTest, SettingsMissingFromTheLibraryFailThePreparation) {
-    EXPECT_EQ(host.RunText(std::string(kChooseTinyEdge) + R"(
+    EXPECT_EQ(host.RunText(ChooseTinyEdge() + R"(
 choose "2022"
 screen VehicleSelect 0001000000000000
 press bottom "Confirm"
@@ -415,19 +417,7 @@ TEST(SalesAreaChangeTest, AnAreaWhoseMenusCannotBeReadChangesNothing) {
     ModuleHost host;
     ASSERT_TRUE(host.StartDevice());
     ASSERT_TRUE(host.StartModule(dir.path()));
-    EXPECT_EQ(host.RunText(std::string(R"(
-screen VehicleSelect 0001000000000000
-  count SellArea 2
-press item "Make"
-screen BlockSelect 0002000100010000
-choose "Tiny"
-screen VehicleSelect 0001000000000000
-press item "Model"
-screen BlockSelect 0002000100020000
-choose "Edge"
-screen VehicleSelect 0001000000000000
-press item "Year"
-screen BlockSelect 0002000100030000
+    EXPECT_EQ(host.RunText(ChooseTinyEdge(2) + R"(
 choose "2020"
 screen VehicleSelect 0001000000000000
 area "Europe"
@@ -443,7 +433,7 @@ screen BlockSelect 0002000100010000
 back
 screen VehicleSelect 0001000000000000
 press bottom "Confirm"
-)") + kPrepare + R"(
+)" + kPrepare + R"(
 screen ActiveSensor 0007000000000000
   title "Tiny>Edge>2020"
 )"),
