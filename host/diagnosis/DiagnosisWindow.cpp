@@ -24,11 +24,41 @@
 
 namespace {
 
-// Screens whose views come with the sensor, programming and guide pages; until
-// they exist such a screen is logged and the current page stays.
-bool IsPendingType(const std::string& uiType) {
-    return uiType == "ActiveSensor" || uiType == "ProgramSensor" || uiType == "StudyGuide" ||
-           uiType == "SupportVehicle" || uiType == "HelpMessage";
+using PageFactory = DiagBaseView* (*)(DiagnosisWindow* window);
+using DialogFactory = DiagBaseDialog* (*)(DiagnosisWindow* window);
+
+// Which view shows a screen of each UIType. A type whose view does not exist
+// yet has no factory: its page is shown as an empty page (the bookkeeping of
+// a page change still happens), its dialog not at all.
+struct ScreenView {
+    const char* uiType;
+    bool dialog;
+    PageFactory page;
+    DialogFactory dialogView;
+};
+
+const ScreenView kScreenViews[] = {
+    {"VehicleSelect", false, [](DiagnosisWindow* window) -> DiagBaseView* { return new VehicleSelectView(window); },
+     nullptr},
+    // A gallery without a title panel, laid out by the window.
+    {"Picture", false, [](DiagnosisWindow*) -> DiagBaseView* { return new PictureView; }, nullptr},
+    {"ActiveSensor", false, nullptr, nullptr},
+    {"ProgramSensor", false, nullptr, nullptr},
+    {"StudyGuide", false, nullptr, nullptr},
+    {"SupportVehicle", false, nullptr, nullptr},
+    {"MessageBox", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new MessageDiagDialog(window); }},
+    {"InputBox", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new InputBoxView(window); }},
+    {"Progress", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new ProgressView(window); }},
+    {"BlockSelect", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new BlockSelectView(window); }},
+    {"HelpMessage", true, nullptr, nullptr},
+};
+
+// Null for a UIType that is none of the eleven.
+const ScreenView* FindScreenView(const std::string& uiType) {
+    for (const ScreenView& view : kScreenViews) {
+        if (uiType == view.uiType) return &view;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -78,8 +108,8 @@ std::unique_ptr<UIBaseData> DiagnosisWindow::CreateRecord(const std::string& uiT
 }
 
 bool DiagnosisWindow::IsDialogType(const std::string& uiType) {
-    return uiType == "MessageBox" || uiType == "BlockSelect" || uiType == "Progress" ||
-           uiType == "InputBox" || uiType == "HelpMessage";
+    const ScreenView* view = FindScreenView(uiType);
+    return view != nullptr && view->dialog;
 }
 
 void DiagnosisWindow::OnUpdateUI(QString uiData) {
@@ -87,29 +117,32 @@ void DiagnosisWindow::OnUpdateUI(QString uiData) {
     UIBaseData base;
     std::unique_ptr<UIBaseData> record;
     if (base.FromJson(text)) record = CreateRecord(base.UIType);
-    if (record == nullptr || !record->FromJson(text)) {
+    const ScreenView* kind = record != nullptr ? FindScreenView(record->UIType) : nullptr;
+    if (kind == nullptr || !record->FromJson(text)) {
         QLM_TRACE("json error");
         return;
     }
-    if (IsPendingType(record->UIType)) {
-        QLM_TRACE("no view yet for ", Utf8(record->UIType), ", the current page stays");
-        return;
-    }
-    if (IsDialogType(record->UIType)) {
+    if (kind->dialog) {
+        if (kind->dialogView == nullptr) {
+            QLM_TRACE("no view yet for ", Utf8(record->UIType), ", the current page stays");
+            return;
+        }
         if (blur_ == nullptr) {
             blur_ = new QGraphicsBlurEffect;
             blur_->setBlurRadius(kBlurRadius);
             setGraphicsEffect(blur_);  // the window owns it from here
         }
-        ShowDialog(std::move(record));
+        ShowDialog(std::move(record), kind->dialogView);
         return;
     }
-    if (blur_ != nullptr) setGraphicsEffect(nullptr);  // deletes the effect
-    ShowView(std::move(record));
+    // The dialog over the old page goes before the new page is built: one
+    // that arrives while it is being built belongs over the new page.
     CloseDialog();
+    if (blur_ != nullptr) setGraphicsEffect(nullptr);  // deletes the effect
+    ShowView(std::move(record), kind->page);
 }
 
-void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record) {
+void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record, PageFactory factory) {
     const QString uiType = Utf8(record->UIType);
     const QString visualId = Utf8(record->VisualId);
     if (pageView_ != nullptr && pageView_->UIType() == uiType) {
@@ -142,7 +175,15 @@ void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record) {
 
     SetPreference(QString::fromLatin1(PreferenceKeys::kInDiagnosis),
                   uiType != QLatin1String("VehicleSelect"));
-    DiagBaseView* view = CreatePageView(record->UIType);
+    DiagBaseView* view = nullptr;
+    if (factory != nullptr) {
+        view = factory(this);
+    } else {
+        // Nothing to show it with: an empty page, so that the old one is no
+        // longer there to be clicked.
+        QLM_TRACE("no view yet for ", uiType, ", an empty page instead");
+        view = new DiagBaseView(false, this);
+    }
     connect(view, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
     view->SetScreen(visualId, uiType);
     innerLayout_->addWidget(view);
@@ -155,9 +196,11 @@ void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record) {
         innerLayout_->removeWidget(oldView);
         oldView->deleteLater();
     }
+    // A dialog shown during the wait stays in front of the new page.
+    if (dialogView_ != nullptr) dialogView_->raise();
 }
 
-void DiagnosisWindow::ShowDialog(std::unique_ptr<UIBaseData> record) {
+void DiagnosisWindow::ShowDialog(std::unique_ptr<UIBaseData> record, DialogFactory factory) {
     const QString uiType = Utf8(record->UIType);
     const QString visualId = Utf8(record->VisualId);
     if (dialogView_ != nullptr && dialogView_->UIType() == uiType && dialogView_->VisualId() == visualId) {
@@ -169,7 +212,7 @@ void DiagnosisWindow::ShowDialog(std::unique_ptr<UIBaseData> record) {
     if (oldDialog != nullptr) {
         disconnect(oldDialog, &DiagBaseDialog::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
     }
-    DiagBaseDialog* dialog = CreateDialogView(record->UIType);
+    DiagBaseDialog* dialog = factory(this);
     dialog->SetScreen(visualId, uiType);
     connect(dialog, &DiagBaseDialog::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
     dialogView_ = dialog;
@@ -189,18 +232,6 @@ void DiagnosisWindow::CloseDialog() {
     dialog->hide();
     disconnect(dialog, &DiagBaseDialog::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
     dialog->close();  // deleted when closed
-}
-
-DiagBaseView* DiagnosisWindow::CreatePageView(const std::string& uiType) {
-    if (uiType == "Picture") return new PictureView;  // a gallery without a title panel
-    return new VehicleSelectView(this);
-}
-
-DiagBaseDialog* DiagnosisWindow::CreateDialogView(const std::string& uiType) {
-    if (uiType == "BlockSelect") return new BlockSelectView(this);
-    if (uiType == "Progress") return new ProgressView(this);
-    if (uiType == "InputBox") return new InputBoxView(this);
-    return new MessageDiagDialog(this);
 }
 
 void DiagnosisWindow::OnStartDiagnosis() {

@@ -71,12 +71,14 @@ public slots:
     void OnStartFailed(QString reason);
 
 private:
-    void ShowView(std::unique_ptr<UIBaseData> record);
-    void ShowDialog(std::unique_ptr<UIBaseData> record);
+    using PageFactory = DiagBaseView* (*)(DiagnosisWindow* window);
+    using DialogFactory = DiagBaseDialog* (*)(DiagnosisWindow* window);
+
+    // factory: the view of the screen's UIType; null for a page type whose
+    // view does not exist yet.
+    void ShowView(std::unique_ptr<UIBaseData> record, PageFactory factory);
+    void ShowDialog(std::unique_ptr<UIBaseData> record, DialogFactory factory);
     void CloseDialog();
-    DiagBaseView* CreatePageView(const std::string& uiType);
-    DiagBaseDialog* CreateDialogView(const std::string& uiType);
-    void ReplacePage(DiagBaseView* view);
 
     QVBoxLayout* outerLayout_ = nullptr;
     QVBoxLayout* innerLayout_ = nullptr;

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -397,16 +398,62 @@ TEST_F(DiagnosisWindowTest, APictureScreenIsAGalleryPageAndAFunctionScreen) {
     EXPECT_EQ(GetPreferenceString(PreferenceKeys::kInDiagnosis, "<absent>"), QStringLiteral("true"));
 }
 
-TEST_F(DiagnosisWindowTest, BrokenOrUnknownOrLaterScreensLeaveThePageAsItIs) {
+TEST_F(DiagnosisWindowTest, BrokenOrUnknownScreensAndDialogsWithoutAViewLeaveThePageAsItIs) {
     Show(SelectScreen());
     auto* page = Page<VehicleSelectView>();
     for (const char* text : {"{\"Data\":", "{\"Data\":{\"UIType\":\"Weather\"}}", "[1,2]",
-                             "{\"Data\":{\"UIType\":\"ActiveSensor\",\"VisualId\":\"0002000000000000\"}}",
                              "{\"Data\":{\"UIType\":\"HelpMessage\",\"VisualId\":\"0004000000000000\"}}"}) {
         Show(text);
         EXPECT_EQ(Page<VehicleSelectView>(), page) << text;
         EXPECT_EQ(window->DialogView(), nullptr) << text;
     }
+}
+
+// A page type whose view is still to come is shown as an empty page of that
+// type, never as another view, with everything else of a page change: the
+// function-screen flag, the dialog and the blur gone, the old page gone.
+class PageWithoutAViewTest : public DiagnosisWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PageWithoutAViewTest, GetsTheBookkeepingOfAPageChange) {
+    Show(SelectScreen());
+    QPointer<VehicleSelectView> old = Page<VehicleSelectView>();
+    Show(ListScreen({Text(4, "Audi")}, true));
+    ASSERT_NE(window->BlurEffect(), nullptr);
+    EXPECT_EQ(GetPreferenceString(PreferenceKeys::kInDiagnosis, "<absent>"), QStringLiteral("false"));
+
+    Show(std::string(R"({"Data":{"UIType":")") + GetParam() + R"(","VisualId":"0008000000000000"}})");
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(window->PageView(), nullptr);
+    EXPECT_STREQ(window->PageView()->metaObject()->className(), "DiagBaseView");
+    EXPECT_EQ(window->PageView()->UIType(), QString::fromLatin1(GetParam()));
+    EXPECT_EQ(window->DialogView(), nullptr);
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
+    EXPECT_EQ(GetPreferenceString(PreferenceKeys::kInDiagnosis, "<absent>"), QStringLiteral("true"));
+    EXPECT_TRUE(replies.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PageWithoutAViewTest, ::testing::Values("ProgramSensor", "StudyGuide", "SupportVehicle"));
+
+// The module sends a message while the window is still building the next
+// page: the message is shown over the new page, blurred behind it, and its
+// answer reaches the module.
+TEST_F(DiagnosisWindowTest, ADialogDuringThePageWaitIsShownOverTheNewPage) {
+    Show(SelectScreen());
+    bool messageShown = false;
+    QTimer::singleShot(DiagnosisWindow::kPageWaitMs / 4, window, [&] {
+        window->OnUpdateUI(QString::fromStdString(MessageScreen()));
+        messageShown = true;
+    });
+    Show(PictureScreen());
+    ASSERT_TRUE(messageShown) << "the message came after the wait";
+    ASSERT_NE(Page<PictureView>(), nullptr);
+    auto* message = Dialog<MessageDiagDialog>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_NE(window->graphicsEffect(), nullptr);
+    message->Buttons().at(0)->click();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_NE(replies.front().find("\"UIType\":\"MessageBox\""), std::string::npos) << replies.front();
 }
 
 TEST_F(DiagnosisWindowTest, DeviceStateIsPassedOnExceptDuringAnUpdate) {
