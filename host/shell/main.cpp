@@ -2,9 +2,11 @@
 //
 // Start-up in this order: one copy only (a second one wakes the first and
 // ends), the skin, the global style sheet, the translation, the crash handler,
-// then the main window and the event loop.
+// then the main window and the event loop. With "--tour DIR" the program
+// walks itself through its pages and saves a picture of each into DIR.
 #include "AppPaths.h"
 #include "CrashHandler.h"
+#include "DemoTour.h"
 #include "DiagController.h"
 #include "MainWindow.h"
 #include "SingleInstanceGuard.h"
@@ -50,6 +52,12 @@ int main(int argc, char* argv[]) {
 
     MainWindow* window = new MainWindow;
     window->show();
+    // --tour DIR: the program shows itself page by page and saves pictures.
+    const QStringList arguments = application.arguments();
+    const int tourAt = arguments.indexOf(QStringLiteral("--tour"));
+    if (tourAt > 0 && tourAt + 1 < arguments.size()) {
+        (new DemoTour(arguments.at(tourAt + 1), &application))->Start();
+    }
     const int exitCode = application.exec();
     delete window;
     QLM_TRACE("Desktop has been end.");

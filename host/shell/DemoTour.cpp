@@ -1,0 +1,191 @@
+#include "DemoTour.h"
+
+#include "BlockSelectView.h"
+#include "DiagnosisWindow.h"
+#include "ManualSelectView.h"
+#include "ProgressBar.h"
+#include "ProgressView.h"
+#include "PushButton.h"
+#include "Trace.h"
+#include "UIRecords.h"
+#include "VehicleLine.h"
+#include "VehicleSelectView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+template <typename T>
+T* FindVisible() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* found = qobject_cast<T*>(widget); found != nullptr && found->isVisible()) return found;
+    }
+    return nullptr;
+}
+
+VehicleSelectView* SelectionPage() {
+    return FindVisible<BlockSelectView>() == nullptr ? FindVisible<VehicleSelectView>() : nullptr;
+}
+
+// The first choice step of the selection that is enabled and not yet chosen.
+QPushButton* OpenStep() {
+    VehicleSelectView* page = SelectionPage();
+    if (page == nullptr) return nullptr;
+    for (QPushButton* button : page->ManualPage()->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->text() == QLatin1String("+")) return button;
+    }
+    return nullptr;
+}
+
+QPushButton* ListEntry(const QString& label) {
+    BlockSelectView* list = FindVisible<BlockSelectView>();
+    if (list == nullptr) return nullptr;
+    for (VehicleLine* line : list->Lines()) {
+        for (QPushButton* item : line->Items()) {
+            if (item->text() == label) return item;
+        }
+    }
+    for (QPushButton* button : list->FlatButtons()) {
+        if (button->text() == label) return button;
+    }
+    return nullptr;
+}
+
+bool Click(QPushButton* button) {
+    if (button == nullptr) return false;
+    button->click();
+    return true;
+}
+
+// The activation page the module shows: its form (guide or results) by the
+// rows it carries.
+const ActiveSensorInfo* ActivationScreen() {
+    DiagnosisWindow* window = FindVisible<DiagnosisWindow>();
+    if (window == nullptr || window->DialogView() != nullptr) return nullptr;
+    return dynamic_cast<const ActiveSensorInfo*>(window->CurrentPageRecord());
+}
+
+}  // namespace
+
+DemoTour::DemoTour(const QString& outDir, QObject* parent) : QObject(parent), outDir_(outDir) {
+    poll_.setInterval(kPollMs);
+    connect(&poll_, &QTimer::timeout, this, &DemoTour::Poll);
+    BuildSteps();
+}
+
+void DemoTour::Start() {
+    QDir().mkpath(outDir_);
+    current_ = 0;
+    stepDeadline_.setRemainingTime(kStepTimeoutMs);
+    poll_.start();
+}
+
+void DemoTour::BuildSteps() {
+    auto always = [] { return true; };
+    auto choose = [this](const char* stepName, const char* label) {
+        const QString text = QString::fromUtf8(label);
+        steps_.push_back({QStringLiteral("open ") + QLatin1String(stepName), [] { return OpenStep() != nullptr; },
+                          [] { return Click(OpenStep()); }});
+        steps_.push_back({QStringLiteral("choose ") + text, [text] { return ListEntry(text) != nullptr; },
+                          [text] { return Click(ListEntry(text)); }});
+    };
+    auto shot = [this](const char* page) {
+        const QString name = QString::fromLatin1(page);
+        return [this, name] { return Shoot(name); };
+    };
+
+    steps_.push_back({QStringLiteral("selection"), [] { return OpenStep() != nullptr; }, shot("selection")});
+    steps_.push_back({QStringLiteral("open make"), [] { return OpenStep() != nullptr; },
+                      [] { return Click(OpenStep()); }});
+    steps_.push_back({QStringLiteral("make-list"), [] { return ListEntry(QLatin1String(kMake)) != nullptr; },
+                      shot("make-list")});
+    steps_.push_back({QStringLiteral("choose make"), always, [] { return Click(ListEntry(QLatin1String(kMake))); }});
+    choose("model", kModel);
+    choose("year", kYear);
+    steps_.push_back({QStringLiteral("confirm"),
+                      [] {
+                          VehicleSelectView* page = SelectionPage();
+                          return page != nullptr && OpenStep() == nullptr && page->BottomButtons().at(1)->isEnabled();
+                      },
+                      [] { return Click(SelectionPage()->BottomButtons().at(1)); }});
+    steps_.push_back({QStringLiteral("preparation"),
+                      [] {
+                          ProgressView* progress = FindVisible<ProgressView>();
+                          return progress != nullptr && progress->Bar()->Value() > 0;
+                      },
+                      shot("preparation")});
+    steps_.push_back({QStringLiteral("activation-guide"),
+                      [] {
+                          const ActiveSensorInfo* screen = ActivationScreen();
+                          return screen != nullptr && screen->Items.empty();
+                      },
+                      shot("activation-guide"), kPageSettleMs});
+    steps_.push_back({QStringLiteral("device cycle"), always, [] {
+                          QLM_TRACE("tour: unplug and plug the device");
+                          return true;
+                      }});
+    steps_.push_back({QStringLiteral("activation-results"),
+                      [] {
+                          const ActiveSensorInfo* screen = ActivationScreen();
+                          return screen != nullptr && !screen->Items.empty();
+                      },
+                      shot("activation-results"), kPageSettleMs});
+}
+
+void DemoTour::Poll() {
+    if (current_ >= steps_.size()) {
+        Finish(true);
+        return;
+    }
+    Step& step = steps_[current_];
+    if (stepDeadline_.hasExpired()) {
+        QLM_TRACE("tour: gave up at ", step.name);
+        Finish(false);
+        return;
+    }
+    if (!settling_) {
+        if (!step.ready()) return;
+        // The page is there; let it paint (and a list open) before acting on it.
+        settling_ = true;
+        settle_.setRemainingTime(step.settleMs);
+        return;
+    }
+    if (!settle_.hasExpired()) return;
+    settling_ = false;
+    if (!step.ready() || !step.act()) {
+        QLM_TRACE("tour: gave up at ", step.name);
+        Finish(false);
+        return;
+    }
+    ++current_;
+    stepDeadline_.setRemainingTime(kStepTimeoutMs);
+}
+
+bool DemoTour::Shoot(const QString& page) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap picture = screen != nullptr ? screen->grabWindow(0) : QPixmap();
+    if (picture.isNull()) {
+        QWidget* window = QApplication::activeWindow();
+        if (window == nullptr && !QApplication::topLevelWidgets().isEmpty())
+            window = QApplication::topLevelWidgets().first();
+        if (window != nullptr) picture = window->grab();
+    }
+    const QString path = QDir(outDir_).absoluteFilePath(page + QStringLiteral(".png"));
+    if (picture.isNull() || !picture.save(path)) {
+        QLM_TRACE("tour: no picture of ", page);
+        return false;
+    }
+    QLM_TRACE("tour: saved ", page, " ", path);
+    return true;
+}
+
+void DemoTour::Finish(bool done) {
+    poll_.stop();
+    QLM_TRACE(done ? "tour: done" : "tour: ended early");
+    QCoreApplication::exit(done ? 0 : 1);
+}

@@ -1,0 +1,62 @@
+// The tour of the window: the program walks itself through the pages a
+// technician meets, clicking its own widgets (found by class, never by screen
+// position), and saves a screenshot of each page. scripts/demo --tour runs it
+// against the device emulator; the user manual takes its pictures from it.
+//
+// A page that needs the device pulled out and plugged in again (the results
+// after the wheels were read) is announced with the trace line
+// "tour: unplug and plug the device"; whoever drives the emulator does so.
+// Each saved picture is announced as "tour: saved <page> <path>"; the tour
+// ends with "tour: done", or "tour: gave up at <step>" when a page does not
+// come within kStepTimeoutMs, and quits the program.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class DemoTour : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 100;
+    static constexpr int kStepTimeoutMs = 60000;
+    static constexpr int kSettleMs = 300;       // a page or list has painted
+    static constexpr int kPageSettleMs = 1500;  // a page's pictures and animations have started
+    // The vehicle of the tour: five wheels, the spare monitored.
+    static constexpr char kMake[] = "Arden";
+    static constexpr char kModel[] = "Trailmaster";
+    static constexpr char kYear[] = "2016";
+
+    // Pictures go to outDir (created when missing).
+    explicit DemoTour(const QString& outDir, QObject* parent = nullptr);
+
+    void Start();
+
+private:
+    // One step: waits until ready() holds, then runs act(); act() returns
+    // false when the step cannot be done (a widget is missing).
+    struct Step {
+        QString name;
+        std::function<bool()> ready;
+        std::function<bool()> act;
+        int settleMs = kSettleMs;  // from ready to act
+    };
+
+    void Poll();
+    void Finish(bool done);
+    bool Shoot(const QString& page);
+    void BuildSteps();
+
+    QString outDir_;
+    std::vector<Step> steps_;
+    std::size_t current_ = 0;
+    QTimer poll_;
+    QDeadlineTimer stepDeadline_;
+    QDeadlineTimer settle_;
+    bool settling_ = false;
+};
