@@ -10,6 +10,11 @@
 //                      new page waits 100 ms before it is built so that the
 //                      old one can still answer; that wait is taken off.
 //   MakeList300        a new make list of 300 makes in letter mode.
+//   ActivationResultsCar    the activation page turning from its guide to the
+//                      results of five sensors on the car picture (the module's
+//                      results screen updates the page it already shows);
+//                      new results each time, until a wheel panel has painted.
+//   ActivationResultsTable  the same for an OE part's table of five rows.
 //   paint_ms           median time (manual time of the benchmark)
 #include "AppPaths.h"
 #include "BlockSelectView.h"
@@ -44,9 +49,11 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (!painted_ && event->type() == QEvent::Paint && object != old_ && object->inherits(className_)) {
-            painted_ = true;
-        }
+        if (painted_ || event->type() != QEvent::Paint || object == old_) return false;
+        // A scroll area (a table) paints in its viewport.
+        const bool ofClass = object->inherits(className_) ||
+                             (object->parent() != nullptr && object->parent()->inherits(className_));
+        if (ofClass) painted_ = true;
         return false;
     }
 
@@ -151,6 +158,69 @@ void MakeList300(benchmark::State& state) {
     }
 }
 
+// An activation screen of the given wheel layout (4: the OE table): the guide
+// (five hint pages) or, with a reading number, five read wheels.
+std::string ActivationScreen(int wheelType, int reading) {
+    ActiveSensorInfo info;
+    info.VisualId = wheelType == 4 ? "0007000100000000" : "0007000000000000";
+    info.Title = "Arden>Trailmaster>2016";
+    info.WheelType = wheelType;
+    info.ColumnWidthRatio = {30, 20, 20, 15, 15};
+    info.TopButtons = {Button(700010001, "Activate", true), Button(800010001, "Program"),
+                       Button(900010001, "Relearn guide")};
+    info.BottomButtons = {Button(700010009, "Favourite"), Button(700010010, "Read results"),
+                          Button(700010011, "Back")};
+    if (reading < 0) {
+        for (int page = 1; page <= 5; ++page) {
+            info.Message.push_back(UIMessageItem{page, "<p>Step " + std::to_string(page) + "</p>", ""});
+        }
+        return info.ToJson();
+    }
+    for (int position = 0; position < 5; ++position) {
+        ActivateWheelItem wheel;
+        wheel.Id = 700010002 + position;
+        wheel.WheelPos = position;
+        wheel.SensorState = true;
+        wheel.ActivateId = "1A2B3C" + std::to_string(40 + position);
+        wheel.SensorFreq = "315MHz";
+        wheel.SensorPress = std::to_string(220 + (reading + position) % 30);
+        wheel.SensorTemprature = std::to_string(20 + position);
+        wheel.SensorBs = position == 2 ? "Low" : "OK";
+        wheel.PressureType = 0;
+        wheel.BatteryType = position == 2 ? 1 : 0;
+        info.Items.push_back(wheel);
+    }
+    return info.ToJson();
+}
+
+void ActivationResults(benchmark::State& state, int wheelType, const char* paintedClass) {
+    Scene scene;
+    int reading = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh page in its guide form each time: the results form is built once per page.
+        scene.window->OnUpdateUI(QString::fromStdString(SelectPage(reading)));
+        scene.window->OnUpdateUI(QString::fromStdString(ActivationScreen(wheelType, -1)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const double ms = TimeToPaint(scene, ActivationScreen(wheelType, reading++), paintedClass, nullptr);
+        if (ms < 0) {
+            state.SkipWithError("the results did not paint");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+void ActivationResultsCar(benchmark::State& state) {
+    ActivationResults(state, 1, "WheelInfoWidget");
+}
+
+void ActivationResultsTable(benchmark::State& state) {
+    ActivationResults(state, 4, "KSTableView");
+}
+
 BENCHMARK(VehicleSelectPage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -158,6 +228,19 @@ BENCHMARK(VehicleSelectPage)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(MakeList300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(ActivationResultsCar)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ActivationResultsTable)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)

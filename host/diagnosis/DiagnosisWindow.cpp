@@ -9,8 +9,12 @@
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "ProgressView.h"
+#include "SensorActivateView.h"
 #include "StartDiagnoseView.h"
 #include "StdStringMetaType.h"
+#include "StudyGuideInfoView.h"
+#include "StudyGuideView.h"
+#include "SupportVehicleView.h"
 #include "Trace.h"
 #include "UIRecords.h"
 #include "VehicleSelectView.h"
@@ -42,15 +46,18 @@ const ScreenView kScreenViews[] = {
      nullptr},
     // A gallery without a title panel, laid out by the window.
     {"Picture", false, [](DiagnosisWindow*) -> DiagBaseView* { return new PictureView; }, nullptr},
-    {"ActiveSensor", false, nullptr, nullptr},
+    {"ActiveSensor", false, [](DiagnosisWindow* window) -> DiagBaseView* { return new SensorActivateView(window); },
+     nullptr},
     {"ProgramSensor", false, nullptr, nullptr},
-    {"StudyGuide", false, nullptr, nullptr},
-    {"SupportVehicle", false, nullptr, nullptr},
+    {"StudyGuide", false, [](DiagnosisWindow* window) -> DiagBaseView* { return new StudyGuideView(window); }, nullptr},
+    {"SupportVehicle", false,
+     [](DiagnosisWindow* window) -> DiagBaseView* { return new SupportVehicleView(window); }, nullptr},
     {"MessageBox", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new MessageDiagDialog(window); }},
     {"InputBox", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new InputBoxView(window); }},
     {"Progress", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new ProgressView(window); }},
     {"BlockSelect", true, nullptr, [](DiagnosisWindow* window) -> DiagBaseDialog* { return new BlockSelectView(window); }},
-    {"HelpMessage", true, nullptr, nullptr},
+    {"HelpMessage", true, nullptr,
+     [](DiagnosisWindow* window) -> DiagBaseDialog* { return new StudyGuideInfoView(window); }},
 };
 
 // Null for a UIType that is none of the eleven.

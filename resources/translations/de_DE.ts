@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActivateInfoModel</name>
+    <message>
+        <source>LF</source>
+        <translation>VL</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>HL</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>HRA</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>HLA</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -164,10 +195,101 @@
     </message>
 </context>
 <context>
+    <name>SensorActivateView</name>
+    <message>
+        <source>ID(HEX)</source>
+        <translation>ID(HEX)</translation>
+    </message>
+    <message>
+        <source>ID(DEC)</source>
+        <translation>ID(DEZ)</translation>
+    </message>
+    <message>
+        <source>P(Kpa)</source>
+        <translation>P(kPa)</translation>
+    </message>
+    <message>
+        <source>P(Psi)</source>
+        <translation>P(psi)</translation>
+    </message>
+    <message>
+        <source>P(Bar)</source>
+        <translation>P(bar)</translation>
+    </message>
+    <message>
+        <source>T(°C)</source>
+        <translation>T(°C)</translation>
+    </message>
+    <message>
+        <source>T(°F)</source>
+        <translation>T(°F)</translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation>Freq.(MHz)</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>Batt.</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideInfoView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Anlernhilfe</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Anlernhilfe</translation>
+    </message>
+</context>
+<context>
+    <name>SupportVehicleView</name>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Baujahr</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>Batterie</translation>
     </message>
 </context>
 </TS>

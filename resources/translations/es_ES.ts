@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ActivateInfoModel</name>
+    <message>
+        <source>LF</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>RE</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>TDE</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>TIE</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -164,10 +195,101 @@
     </message>
 </context>
 <context>
+    <name>SensorActivateView</name>
+    <message>
+        <source>ID(HEX)</source>
+        <translation>ID(HEX)</translation>
+    </message>
+    <message>
+        <source>ID(DEC)</source>
+        <translation>ID(DEC)</translation>
+    </message>
+    <message>
+        <source>P(Kpa)</source>
+        <translation>P(kPa)</translation>
+    </message>
+    <message>
+        <source>P(Psi)</source>
+        <translation>P(psi)</translation>
+    </message>
+    <message>
+        <source>P(Bar)</source>
+        <translation>P(bar)</translation>
+    </message>
+    <message>
+        <source>T(°C)</source>
+        <translation>T(°C)</translation>
+    </message>
+    <message>
+        <source>T(°F)</source>
+        <translation>T(°F)</translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation>Frec.(MHz)</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>Bat.</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideInfoView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Guía de reaprendizaje</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Guía de reaprendizaje</translation>
+    </message>
+</context>
+<context>
+    <name>SupportVehicleView</name>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>Batería</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ActivateInfoModel</name>
+    <message>
+        <source>LF</source>
+        <translation>AVG</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>AVD</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>ARD</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>ARG</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SEC</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>ARDE</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>ARGE</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -164,10 +195,101 @@
     </message>
 </context>
 <context>
+    <name>SensorActivateView</name>
+    <message>
+        <source>ID(HEX)</source>
+        <translation>ID(HEX)</translation>
+    </message>
+    <message>
+        <source>ID(DEC)</source>
+        <translation>ID(DÉC)</translation>
+    </message>
+    <message>
+        <source>P(Kpa)</source>
+        <translation>P(kPa)</translation>
+    </message>
+    <message>
+        <source>P(Psi)</source>
+        <translation>P(psi)</translation>
+    </message>
+    <message>
+        <source>P(Bar)</source>
+        <translation>P(bar)</translation>
+    </message>
+    <message>
+        <source>T(°C)</source>
+        <translation>T(°C)</translation>
+    </message>
+    <message>
+        <source>T(°F)</source>
+        <translation>T(°F)</translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation>Fréq.(MHz)</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>Pile</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
         <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideInfoView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Guide de réapprentissage</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Guide de réapprentissage</translation>
+    </message>
+</context>
+<context>
+    <name>SupportVehicleView</name>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>Pile</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ActivateInfoModel</name>
+    <message>
+        <source>LF</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>LTZ</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -164,10 +195,101 @@
     </message>
 </context>
 <context>
+    <name>SensorActivateView</name>
+    <message>
+        <source>ID(HEX)</source>
+        <translation>ID(HEX)</translation>
+    </message>
+    <message>
+        <source>ID(DEC)</source>
+        <translation>ID(DEC)</translation>
+    </message>
+    <message>
+        <source>P(Kpa)</source>
+        <translation>P(kPa)</translation>
+    </message>
+    <message>
+        <source>P(Psi)</source>
+        <translation>P(psi)</translation>
+    </message>
+    <message>
+        <source>P(Bar)</source>
+        <translation>P(bar)</translation>
+    </message>
+    <message>
+        <source>T(°C)</source>
+        <translation>T(°C)</translation>
+    </message>
+    <message>
+        <source>T(°F)</source>
+        <translation>T(°F)</translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation>Częst.(MHz)</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>Bat.</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
         <translation>Ładowanie...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideInfoView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Instrukcja przyuczania</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Instrukcja przyuczania</translation>
+    </message>
+</context>
+<context>
+    <name>SupportVehicleView</name>
+    <message>
+        <source>Brand</source>
+        <translation>Marka</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>Bateria</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ActivateInfoModel</name>
+    <message>
+        <source>LF</source>
+        <translation>ЛП</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>ПП</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>ПЗ</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>ЛЗ</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>ЗАП</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>ПЗН</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>ЛЗН</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -164,10 +195,101 @@
     </message>
 </context>
 <context>
+    <name>SensorActivateView</name>
+    <message>
+        <source>ID(HEX)</source>
+        <translation>ID(HEX)</translation>
+    </message>
+    <message>
+        <source>ID(DEC)</source>
+        <translation>ID(DEC)</translation>
+    </message>
+    <message>
+        <source>P(Kpa)</source>
+        <translation>P(кПа)</translation>
+    </message>
+    <message>
+        <source>P(Psi)</source>
+        <translation>P(psi)</translation>
+    </message>
+    <message>
+        <source>P(Bar)</source>
+        <translation>P(бар)</translation>
+    </message>
+    <message>
+        <source>T(°C)</source>
+        <translation>T(°C)</translation>
+    </message>
+    <message>
+        <source>T(°F)</source>
+        <translation>T(°F)</translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation>Част.(МГц)</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>Бат.</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideInfoView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Обучение системы</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>Обучение системы</translation>
+    </message>
+</context>
+<context>
+    <name>SupportVehicleView</name>
+    <message>
+        <source>Brand</source>
+        <translation>Марка</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>Батарея</translation>
     </message>
 </context>
 </TS>

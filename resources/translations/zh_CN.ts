@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ActivateInfoModel</name>
+    <message>
+        <source>LF</source>
+        <translation>左前</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>右前</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>右后</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>左后</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>备胎</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>右后外</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>左后外</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -164,10 +195,101 @@
     </message>
 </context>
 <context>
+    <name>SensorActivateView</name>
+    <message>
+        <source>ID(HEX)</source>
+        <translation>ID(十六进制)</translation>
+    </message>
+    <message>
+        <source>ID(DEC)</source>
+        <translation>ID(十进制)</translation>
+    </message>
+    <message>
+        <source>P(Kpa)</source>
+        <translation>压力(kPa)</translation>
+    </message>
+    <message>
+        <source>P(Psi)</source>
+        <translation>压力(psi)</translation>
+    </message>
+    <message>
+        <source>P(Bar)</source>
+        <translation>压力(bar)</translation>
+    </message>
+    <message>
+        <source>T(°C)</source>
+        <translation>温度°C</translation>
+    </message>
+    <message>
+        <source>T(°F)</source>
+        <translation>温度°F</translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation>频率(MHz)</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>电池</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
         <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideInfoView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>学习指引</translation>
+    </message>
+</context>
+<context>
+    <name>StudyGuideView</name>
+    <message>
+        <source>Study Guide</source>
+        <translation>学习指引</translation>
+    </message>
+</context>
+<context>
+    <name>SupportVehicleView</name>
+    <message>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>车型</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年款</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Battery state</source>
+        <translation>电池状态</translation>
     </message>
 </context>
 </TS>

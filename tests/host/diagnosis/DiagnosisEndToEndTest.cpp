@@ -6,37 +6,47 @@
 // the module moves on to the activation screen. On every later plug-in the
 // module reads the sensors and the home window reads the device's versions,
 // both through the one link, while the window keeps repainting.
+#include "ActivateInfoModel.h"
 #include "BlockSelectView.h"
+#include "CarWidget_RE.h"
 #include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
+#include "KSTableView.h"
 #include "MainWindow.h"
 #include "ManualSelectView.h"
+#include "OESelectView.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "ProgressBar.h"
 #include "ProgressView.h"
 #include "PushButton.h"
+#include "RadioButton.h"
+#include "SensorActivateView.h"
 #include "ShellTestSupport.h"
 #include "Skin.h"
 #include "TempAppDir.h"
 #include "UIRecords.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
+#include "WheelInfoWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
 constexpr int kScreenTimeoutMs = 20000;
+constexpr int32_t kOePartStep = 100000302;  // the OE page's part-number step
 constexpr int kMaxSteps = 12;
 
 QPushButton* FirstChoice(BlockSelectView* list) {
@@ -117,6 +127,62 @@ protected:
         return confirm;
     }
 
+    // The entry of the open list with this label, clicked; false when the
+    // list or the entry did not come.
+    static bool ChooseFromList(const QString& label) {
+        if (!shelltest::WaitFor([] { return shelltest::FindVisible<BlockSelectView>() != nullptr; },
+                                kScreenTimeoutMs))
+            return false;
+        auto* list = shelltest::FindVisible<BlockSelectView>();
+        QList<QPushButton*> entries = list->FlatButtons();
+        for (VehicleLine* line : list->Lines()) entries += line->Items();
+        for (QPushButton* entry : entries) {
+            if (entry->text() == label) {
+                entry->click();
+                return shelltest::WaitFor([] { return shelltest::FindVisible<BlockSelectView>() == nullptr; },
+                                          kScreenTimeoutMs);
+            }
+        }
+        return false;
+    }
+
+    // The named make, model and year on the manual page; the confirm button
+    // once enabled, or null.
+    PushButton* ChooseVehicle(const char* make, const char* model, const char* year) {
+        for (const char* label : {make, model, year}) {
+            auto* page = shelltest::FindVisible<VehicleSelectView>();
+            QPushButton* open = page != nullptr ? OpenStep(page) : nullptr;
+            if (open == nullptr) return nullptr;
+            open->click();
+            if (!ChooseFromList(QString::fromUtf8(label))) return nullptr;
+        }
+        auto* page = shelltest::FindVisible<VehicleSelectView>();
+        if (page == nullptr) return nullptr;
+        PushButton* confirm = page->BottomButtons().at(1);
+        return shelltest::WaitFor([&] { return confirm->isEnabled(); }, kScreenTimeoutMs) ? confirm : nullptr;
+    }
+
+    // The OE page's part-number list and the named part; the confirm button.
+    PushButton* ChooseOePart(const char* part) {
+        auto* page = shelltest::FindVisible<VehicleSelectView>();
+        if (page == nullptr) return nullptr;
+        page->Tab(VehicleSelectView::kOePage)->click();
+        // The module answers the tab with the selection on its OE page, which
+        // the view builds then.
+        if (!shelltest::WaitFor([&] { return page->OEPage() != nullptr && page->OEPage()->isVisible(); },
+                                kScreenTimeoutMs))
+            return nullptr;
+        QPushButton* step = nullptr;
+        if (!shelltest::WaitFor([&] { return (step = page->OEPage()->StepButton(kOePartStep)) != nullptr &&
+                                                     step->isEnabled(); },
+                                kScreenTimeoutMs))
+            return nullptr;
+        step->click();
+        if (!ChooseFromList(QString::fromUtf8(part))) return nullptr;
+        PushButton* confirm = page->BottomButtons().at(1);
+        return shelltest::WaitFor([&] { return confirm->isEnabled(); }, kScreenTimeoutMs) ? confirm : nullptr;
+    }
+
     TempAppDir app;
     EmulatorProcess emulator;
     std::unique_ptr<MainWindow> window;
@@ -147,10 +213,13 @@ TEST_F(DiagnosisEndToEndTest, ChooseAVehiclePrepareTheDeviceAndReachTheActivatio
     ASSERT_FALSE(percents.isEmpty());
     EXPECT_EQ(percents.first(), 0);
     for (int i = 1; i < percents.size(); ++i) EXPECT_GT(percents.at(i), percents.at(i - 1));
-    auto* progress = shelltest::FindVisible<ProgressView>();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->Bar()->Value(), percents.last());
-    EXPECT_EQ(progress->Bar()->PercentText(), QString::number(percents.last()) + QLatin1Char('%'));
+    // The activation page takes over from the preparation: the guide, and no
+    // dialog left over it.
+    ASSERT_TRUE(shelltest::WaitFor([] { return shelltest::FindVisible<SensorActivateView>() != nullptr; },
+                                   kScreenTimeoutMs));
+    EXPECT_FALSE(shelltest::FindVisible<SensorActivateView>()->ShowsResults());
+    EXPECT_EQ(diagnosis->DialogView(), nullptr);
+    EXPECT_EQ(diagnosis->graphicsEffect(), nullptr);
 }
 
 // The activation screen with the emulator's first wheel, sent while the
@@ -241,5 +310,99 @@ TEST_F(DiagnosisEndToEndTest, EveryPlugInBringsTheSensorReadAndTheVersionsWithou
     }
     EXPECT_LE(meter.Longest(), kLongestGuiGapMs);
 }
+
+// ---- the activation results ---------------------------------------------------------------
+
+// Sensors the emulator has read: one battery low (position 2), one pressure
+// out of range (position 3).
+constexpr char kFiveSensors[] = R"({"wheels": [
+  {"pos": 0, "id": "1A2B3C4D", "pressure": 235, "temperature": 24, "battery": 1},
+  {"pos": 1, "id": "1A2B3C5E", "pressure": 232, "temperature": 25, "battery": 1},
+  {"pos": 2, "id": "1A2B3C6F", "pressure": 228, "temperature": 23, "battery": 0},
+  {"pos": 3, "id": "1A2B3C70", "pressure": 150, "temperature": 26, "battery": 1},
+  {"pos": 4, "id": "1A2B3C81", "pressure": 240, "temperature": 22, "battery": 1}]})";
+constexpr char kSixSensors[] = R"({"wheels": [
+  {"pos": 0, "id": "1A2B3C4D", "pressure": 235, "temperature": 24, "battery": 1},
+  {"pos": 1, "id": "1A2B3C5E", "pressure": 232, "temperature": 25, "battery": 1},
+  {"pos": 2, "id": "1A2B3C6F", "pressure": 228, "temperature": 23, "battery": 0},
+  {"pos": 3, "id": "1A2B3C70", "pressure": 150, "temperature": 26, "battery": 1},
+  {"pos": 5, "id": "1A2B3C92", "pressure": 236, "temperature": 24, "battery": 1},
+  {"pos": 6, "id": "1A2B3CA3", "pressure": 233, "temperature": 24, "battery": 1}]})";
+
+struct ActivationCase {
+    const char* name;
+    const char* make;  // nullptr: by OE part
+    const char* model;
+    const char* year;
+    const char* part;
+    const char* scenario;
+    int wheelButtons;  // on the car picture; 0: the table instead
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ActivationEndToEndTest : public DiagnosisEndToEndTest,
+                               public ::testing::WithParamInterface<ActivationCase> {};
+
+// The vehicle is chosen and prepared, the guide shows; the technician takes
+// the device round the car and plugs it in again: the results appear on the
+// car picture (red where the sensor says so) or, for an OE part, in the table.
+TEST_P(ActivationEndToEndTest, TheGuideThenTheResultsAfterUnplugAndPlug) {
+    const ActivationCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(QString::fromLatin1(c.scenario)));
+    PushButton* confirm = c.make != nullptr ? ChooseVehicle(c.make, c.model, c.year) : ChooseOePart(c.part);
+    ASSERT_NE(confirm, nullptr) << screens.join(' ').toStdString();
+    confirm->click();
+    ASSERT_TRUE(shelltest::WaitFor([] { return shelltest::FindVisible<SensorActivateView>() != nullptr; },
+                                   kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    auto* view = shelltest::FindVisible<SensorActivateView>();
+    EXPECT_FALSE(view->ShowsResults());
+    EXPECT_FALSE(view->TextLabel()->text().isEmpty());
+
+    const QString boot = QString::fromLatin1(PreferenceKeys::kBootVersion);
+    ASSERT_TRUE(emulator.Unplug());
+    ASSERT_TRUE(shelltest::WaitFor([&] { return GetPreferenceString(boot, QStringLiteral("?")).isEmpty(); },
+                                   kScreenTimeoutMs));
+    ASSERT_TRUE(emulator.Plug());
+    ASSERT_TRUE(shelltest::WaitFor(
+        [] {
+            auto* shown = shelltest::FindVisible<SensorActivateView>();
+            return shown != nullptr && shown->ShowsResults();
+        },
+        kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    view = shelltest::FindVisible<SensorActivateView>();
+
+    if (c.wheelButtons > 0) {
+        ASSERT_NE(view->Car(), nullptr);
+        EXPECT_TRUE(shelltest::WaitFor([&] { return view->Car()->isVisible(); }, kScreenTimeoutMs));
+        EXPECT_EQ(view->Car()->WheelButtons().size(), c.wheelButtons);
+        ASSERT_NE(view->Car()->Panel(0), nullptr);
+        EXPECT_TRUE(view->Car()->Panel(0)->IdLabel()->text().contains(QLatin1String("1A2B3C4D")));
+        ASSERT_NE(view->Car()->Panel(2), nullptr);
+        EXPECT_TRUE(view->Car()->Panel(2)->BatteryLabel()->styleSheet().contains(QLatin1String("red")));
+        EXPECT_FALSE(view->Car()->Panel(2)->PressureLabel()->styleSheet().contains(QLatin1String("red")));
+        ASSERT_NE(view->Car()->Panel(3), nullptr);
+        EXPECT_TRUE(view->Car()->Panel(3)->PressureLabel()->styleSheet().contains(QLatin1String("red")));
+    } else {
+        ASSERT_NE(view->Table(), nullptr);
+        EXPECT_TRUE(shelltest::WaitFor([&] { return view->Table()->isVisible(); }, kScreenTimeoutMs));
+        ASSERT_GE(view->Model()->rowCount(), 4);
+        // The wheel's name, then its sensor's ID.
+        EXPECT_TRUE(view->Model()->index(0, ActivateInfoModel::kIdColumn).data().toString().endsWith(
+            QLatin1String(" 1A2B3C4D")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vehicles, ActivationEndToEndTest,
+    ::testing::Values(
+        ActivationCase{"FiveWheels", "Arden", "Trailmaster", "2016", nullptr, kFiveSensors, 5},
+        ActivationCase{"SixWheels", "Arden", "Ridgeline 3500 DRW", "2015", nullptr, kSixSensors, 6},
+        ActivationCase{"OePart", nullptr, nullptr, nullptr, "AR-315-1110", kFiveSensors, 0}),
+    [](const ::testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -398,11 +398,10 @@ TEST_F(DiagnosisWindowTest, APictureScreenIsAGalleryPageAndAFunctionScreen) {
     EXPECT_EQ(GetPreferenceString(PreferenceKeys::kInDiagnosis, "<absent>"), QStringLiteral("true"));
 }
 
-TEST_F(DiagnosisWindowTest, BrokenOrUnknownScreensAndDialogsWithoutAViewLeaveThePageAsItIs) {
+TEST_F(DiagnosisWindowTest, BrokenOrUnknownScreensLeaveThePageAsItIs) {
     Show(SelectScreen());
     auto* page = Page<VehicleSelectView>();
-    for (const char* text : {"{\"Data\":", "{\"Data\":{\"UIType\":\"Weather\"}}", "[1,2]",
-                             "{\"Data\":{\"UIType\":\"HelpMessage\",\"VisualId\":\"0004000000000000\"}}"}) {
+    for (const char* text : {"{\"Data\":", "{\"Data\":{\"UIType\":\"Weather\"}}", "[1,2]"}) {
         Show(text);
         EXPECT_EQ(Page<VehicleSelectView>(), page) << text;
         EXPECT_EQ(window->DialogView(), nullptr) << text;
@@ -432,7 +431,7 @@ TEST_P(PageWithoutAViewTest, GetsTheBookkeepingOfAPageChange) {
     EXPECT_TRUE(replies.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PageWithoutAViewTest, ::testing::Values("ProgramSensor", "StudyGuide", "SupportVehicle"));
+INSTANTIATE_TEST_SUITE_P(Types, PageWithoutAViewTest, ::testing::Values("ProgramSensor"));
 
 // The module sends a message while the window is still building the next
 // page: the message is shown over the new page, blurred behind it, and its
