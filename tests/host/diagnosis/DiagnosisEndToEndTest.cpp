@@ -12,6 +12,7 @@
 #include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
+#include "FuncButton.h"
 #include "KSTableView.h"
 #include "MainWindow.h"
 #include "ManualSelectView.h"
@@ -24,6 +25,11 @@
 #include "RadioButton.h"
 #include "SensorActivateView.h"
 #include "ShellTestSupport.h"
+#include "StudyGuideInfoView.h"
+#include "StudyGuideView.h"
+#include "SupportVehicleInfoModel.h"
+#include "SupportVehicleView.h"
+#include "TitlePanel.h"
 #include "Skin.h"
 #include "TempAppDir.h"
 #include "UIRecords.h"
@@ -404,5 +410,89 @@ INSTANTIATE_TEST_SUITE_P(
         ActivationCase{"SixWheels", "Arden", "Ridgeline 3500 DRW", "2015", nullptr, kSixSensors, 6},
         ActivationCase{"OePart", nullptr, nullptr, nullptr, "AR-315-1110", kFiveSensors, 0}),
     [](const ::testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
+
+// ---- relearn guide and supported vehicles -------------------------------------------------
+
+template <typename View>
+View* WaitForPage() {
+    View* view = nullptr;
+    shelltest::WaitFor([&] { return (view = shelltest::FindVisible<View>()) != nullptr; }, kScreenTimeoutMs);
+    return view;
+}
+
+// The page's back control (the title panel's arrow).
+void PressBack(DiagBaseView* view) {
+    ASSERT_NE(view->Title(), nullptr);
+    view->Title()->BackButton()->click();
+}
+
+// From the activation page to the vehicle's relearn guide; a topic's text in
+// its dialog, which the back control closes again.
+TEST_F(DiagnosisEndToEndTest, TheRelearnGuideAndATopic) {
+    ASSERT_NO_FATAL_FAILURE(Open(QString::fromLatin1(kFiveSensors)));
+    PushButton* confirm = ChooseVehicle("Arden", "Trailmaster", "2016");
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    auto* activation = WaitForPage<SensorActivateView>();
+    ASSERT_NE(activation, nullptr) << screens.join(' ').toStdString();
+    ASSERT_EQ(activation->TopButtons().size(), 3);
+    activation->TopButtons().at(2)->click();
+
+    auto* guide = WaitForPage<StudyGuideView>();
+    ASSERT_NE(guide, nullptr) << screens.join(' ').toStdString();
+    ASSERT_FALSE(guide->ItemButtons().isEmpty());
+    EXPECT_NE(guide->Car(), nullptr);
+    guide->ItemButtons().first()->click();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return qobject_cast<StudyGuideInfoView*>(diagnosis->DialogView()) != nullptr; },
+                                   kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    auto* topic = qobject_cast<StudyGuideInfoView*>(diagnosis->DialogView());
+    EXPECT_TRUE(topic->isVisible());
+    EXPECT_NE(diagnosis->graphicsEffect(), nullptr);
+    topic->OnBackBtnClicked();
+    EXPECT_TRUE(shelltest::WaitFor([&] { return diagnosis->DialogView() == nullptr; }, kScreenTimeoutMs));
+    EXPECT_EQ(shelltest::FindVisible<StudyGuideView>(), guide) << "the guide page stays";
+}
+
+// An OE part: the vehicles it fits, one of them opened, back to the list and
+// back to the selection with the part still chosen.
+TEST_F(DiagnosisEndToEndTest, AnOePartsSupportedVehiclesOneOpenedAndBack) {
+    ASSERT_NO_FATAL_FAILURE(Open(QString::fromLatin1(kFiveSensors)));
+    PushButton* confirm = ChooseOePart("AR-315-1110");
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    auto* activation = WaitForPage<SensorActivateView>();
+    ASSERT_NE(activation, nullptr) << screens.join(' ').toStdString();
+    activation->TopButtons().at(2)->click();
+
+    auto* list = WaitForPage<SupportVehicleView>();
+    ASSERT_NE(list, nullptr) << screens.join(' ').toStdString();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return list->Model()->rowCount() == 12; }, kScreenTimeoutMs));
+    const QModelIndex second = list->Model()->index(1, 0);
+    QTest::mouseClick(list->Table()->viewport(), Qt::LeftButton, {},
+                      list->Table()->visualRect(second).center());
+    ASSERT_FALSE(list->BottomButtons().isEmpty());
+    list->BottomButtons().first()->click();  // "Open"
+
+    ASSERT_TRUE(shelltest::WaitFor(
+        [&] {
+            auto* page = shelltest::FindVisible<SensorActivateView>();
+            return page != nullptr && page->VisualId() == QLatin1String("0007000000000000");
+        },
+        kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    const auto* opened = dynamic_cast<const ActiveSensorInfo*>(diagnosis->CurrentPageRecord());
+    ASSERT_NE(opened, nullptr);
+    const QString title = QString::fromStdString(opened->Title);
+    EXPECT_TRUE(title.startsWith(QLatin1String("Arden>"))) << title.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(PressBack(shelltest::FindVisible<SensorActivateView>()));
+    list = WaitForPage<SupportVehicleView>();
+    ASSERT_NE(list, nullptr) << screens.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PressBack(list));
+    auto* selection = WaitForPage<VehicleSelectView>();
+    ASSERT_NE(selection, nullptr) << screens.join(' ').toStdString();
+    EXPECT_TRUE(selection->OEPage()->isVisible());
+}
 
 }  // namespace
