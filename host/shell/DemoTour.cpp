@@ -1,6 +1,14 @@
 #include "DemoTour.h"
 
 #include "BlockSelectView.h"
+#include "KSTableView.h"
+#include "OESelectView.h"
+#include "RadioButton.h"
+#include "SensorActivateView.h"
+#include "StudyGuideView.h"
+#include "SupportVehicleInfoModel.h"
+#include "SupportVehicleView.h"
+#include "TitlePanel.h"
 #include "DiagnosisWindow.h"
 #include "ManualSelectView.h"
 #include "ProgressBar.h"
@@ -15,6 +23,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
 
@@ -56,10 +65,32 @@ QPushButton* ListEntry(const QString& label) {
     return nullptr;
 }
 
-bool Click(QPushButton* button) {
+bool Click(QAbstractButton* button) {
     if (button == nullptr) return false;
     button->click();
     return true;
+}
+
+bool ClickTab(const QList<RadioButton*>& tabs, int index) {
+    if (index >= tabs.size()) return false;
+    tabs.at(index)->click();
+    return true;
+}
+
+// The back control of the page shown (a page without one: null).
+QPushButton* BackOfPage() {
+    DiagnosisWindow* window = FindVisible<DiagnosisWindow>();
+    if (window == nullptr || window->DialogView() != nullptr || window->PageView() == nullptr) return nullptr;
+    TitlePanel* title = window->PageView()->Title();
+    return title != nullptr && title->isVisible() ? title->BackButton() : nullptr;
+}
+
+// The part-number step of the OE page, once the page is shown.
+QPushButton* OePartStep() {
+    VehicleSelectView* page = SelectionPage();
+    if (page == nullptr || page->OEPage() == nullptr || !page->OEPage()->isVisible()) return nullptr;
+    QPushButton* step = page->OEPage()->StepButton(DemoTour::kOePartStep);
+    return step != nullptr && step->isEnabled() ? step : nullptr;
 }
 
 // The activation page the module shows: its form (guide or results) by the
@@ -135,6 +166,47 @@ void DemoTour::BuildSteps() {
                           return screen != nullptr && !screen->Items.empty();
                       },
                       shot("activation-results"), kPageSettleMs});
+
+    // The relearn guide: the third tab of the vehicle's pages.
+    steps_.push_back({QStringLiteral("open relearn guide"),
+                      [] { return FindVisible<SensorActivateView>() != nullptr; },
+                      [] { return ClickTab(FindVisible<SensorActivateView>()->TopButtons(), 2); }});
+    steps_.push_back({QStringLiteral("relearn-guide"), [] { return FindVisible<StudyGuideView>() != nullptr; },
+                      shot("relearn-guide"), kPageSettleMs});
+
+    // Back to the selection, then an OE part and the vehicles it fits.
+    // Each back leaves one page; at most three lie between the guide and the selection.
+    for (int i = 0; i < 3; ++i) {
+        steps_.push_back({QStringLiteral("back to the selection"),
+                          [] { return SelectionPage() != nullptr || BackOfPage() != nullptr; },
+                          [] { return SelectionPage() != nullptr || Click(BackOfPage()); }, kPageSettleMs});
+    }
+    steps_.push_back({QStringLiteral("OE tab"), [] { return SelectionPage() != nullptr; },
+                      [] { return Click(SelectionPage()->Tab(VehicleSelectView::kOePage)); }});
+    steps_.push_back({QStringLiteral("open part number"), [] { return OePartStep() != nullptr; },
+                      [] { return Click(OePartStep()); }});
+    steps_.push_back({QStringLiteral("choose ") + QLatin1String(kOePart),
+                      [] { return ListEntry(QLatin1String(kOePart)) != nullptr; },
+                      [] { return Click(ListEntry(QLatin1String(kOePart))); }});
+    steps_.push_back({QStringLiteral("confirm the part"),
+                      [] {
+                          VehicleSelectView* page = SelectionPage();
+                          return page != nullptr && page->BottomButtons().at(1)->isEnabled();
+                      },
+                      [] { return Click(SelectionPage()->BottomButtons().at(1)); }});
+    steps_.push_back({QStringLiteral("open supported vehicles"),
+                      [] {
+                          const ActiveSensorInfo* screen = ActivationScreen();
+                          return screen != nullptr && screen->WheelType == kOeWheelType &&
+                                 FindVisible<SensorActivateView>() != nullptr;
+                      },
+                      [] { return ClickTab(FindVisible<SensorActivateView>()->TopButtons(), 2); }});
+    steps_.push_back({QStringLiteral("supported-vehicles"),
+                      [] {
+                          SupportVehicleView* list = FindVisible<SupportVehicleView>();
+                          return list != nullptr && list->Model()->rowCount() > 0;
+                      },
+                      shot("supported-vehicles"), kPageSettleMs});
 }
 
 void DemoTour::Poll() {

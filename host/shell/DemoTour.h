@@ -1,6 +1,8 @@
 // The tour of the window: the program walks itself through the pages a
 // technician meets, clicking its own widgets (found by class, never by screen
-// position), and saves a screenshot of each page. scripts/demo --tour runs it
+// position), and saves a screenshot of each page: the selection and its make
+// list, the preparation, the activation guide and results of a five-wheel
+// vehicle, its relearn guide, and the vehicles an OE part fits. scripts/demo --tour runs it
 // against the device emulator; the user manual takes its pictures from it.
 //
 // A page that needs the device pulled out and plugged in again (the results
@@ -16,6 +18,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -31,6 +34,10 @@ public:
     static constexpr char kMake[] = "Arden";
     static constexpr char kModel[] = "Trailmaster";
     static constexpr char kYear[] = "2016";
+    // The OE part of the tour, and the OE page's step for it.
+    static constexpr char kOePart[] = "AR-315-1110";
+    static constexpr int32_t kOePartStep = 100000302;
+    static constexpr int kOeWheelType = 4;  // the OE activation page: a table, no car
 
     // Pictures go to outDir (created when missing).
     explicit DemoTour(const QString& outDir, QObject* parent = nullptr);
