@@ -8,6 +8,7 @@
 #include "PictureView.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
+#include "ProgramView.h"
 #include "ProgressView.h"
 #include "SensorActivateView.h"
 #include "StartDiagnoseView.h"
@@ -31,14 +32,12 @@ namespace {
 using PageFactory = DiagBaseView* (*)(DiagnosisWindow* window);
 using DialogFactory = DiagBaseDialog* (*)(DiagnosisWindow* window);
 
-// Which view shows a screen of each UIType. A type whose view does not exist
-// yet has no factory: its page is shown as an empty page (the bookkeeping of
-// a page change still happens), its dialog not at all.
+// Which view shows a screen of each UIType: a page view or a dialog view.
 struct ScreenView {
     const char* uiType;
     bool dialog;
-    PageFactory page;
-    DialogFactory dialogView;
+    PageFactory page;          // page types
+    DialogFactory dialogView;  // dialog types
 };
 
 const ScreenView kScreenViews[] = {
@@ -48,7 +47,8 @@ const ScreenView kScreenViews[] = {
     {"Picture", false, [](DiagnosisWindow*) -> DiagBaseView* { return new PictureView; }, nullptr},
     {"ActiveSensor", false, [](DiagnosisWindow* window) -> DiagBaseView* { return new SensorActivateView(window); },
      nullptr},
-    {"ProgramSensor", false, nullptr, nullptr},
+    {"ProgramSensor", false, [](DiagnosisWindow* window) -> DiagBaseView* { return new ProgramView(window); },
+     nullptr},
     {"StudyGuide", false, [](DiagnosisWindow* window) -> DiagBaseView* { return new StudyGuideView(window); }, nullptr},
     {"SupportVehicle", false,
      [](DiagnosisWindow* window) -> DiagBaseView* { return new SupportVehicleView(window); }, nullptr},
@@ -130,10 +130,6 @@ void DiagnosisWindow::OnUpdateUI(QString uiData) {
         return;
     }
     if (kind->dialog) {
-        if (kind->dialogView == nullptr) {
-            QLM_TRACE("no view yet for ", Utf8(record->UIType), ", the current page stays");
-            return;
-        }
         if (blur_ == nullptr) {
             blur_ = new QGraphicsBlurEffect;
             blur_->setBlurRadius(kBlurRadius);
@@ -182,15 +178,7 @@ void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record, PageFactory f
 
     SetPreference(QString::fromLatin1(PreferenceKeys::kInDiagnosis),
                   uiType != QLatin1String("VehicleSelect"));
-    DiagBaseView* view = nullptr;
-    if (factory != nullptr) {
-        view = factory(this);
-    } else {
-        // Nothing to show it with: an empty page, so that the old one is no
-        // longer there to be clicked.
-        QLM_TRACE("no view yet for ", uiType, ", an empty page instead");
-        view = new DiagBaseView(false, this);
-    }
+    DiagBaseView* view = factory(this);
     connect(view, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
     view->SetScreen(visualId, uiType);
     innerLayout_->addWidget(view);

@@ -74,8 +74,7 @@ private:
     using PageFactory = DiagBaseView* (*)(DiagnosisWindow* window);
     using DialogFactory = DiagBaseDialog* (*)(DiagnosisWindow* window);
 
-    // factory: the view of the screen's UIType; null for a page type whose
-    // view does not exist yet.
+    // factory: makes the view of the screen's UIType.
     void ShowView(std::unique_ptr<UIBaseData> record, PageFactory factory);
     void ShowDialog(std::unique_ptr<UIBaseData> record, DialogFactory factory);
     void CloseDialog();

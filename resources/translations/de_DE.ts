@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>AutoProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Abstand zwischen Sensor und QLM4800 bei 0~20 cm halten</translation>
+    </message>
+    <message>
+        <source>Can program 1-16 sensor at the same time</source>
+        <translation>1 bis 16 Sensoren gleichzeitig programmierbar</translation>
+    </message>
+    <message>
+        <source>Program ID</source>
+        <translation>Programm-ID</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -56,6 +71,33 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Abstand zwischen Sensor und QLM4800 bei 0~20 cm halten</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>Programm-ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>Programm-ID(DEZ)</translation>
+    </message>
+    <message>
+        <source>Activate ID(HEX)</source>
+        <translation>Gelesene ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Activate ID(DEC)</source>
+        <translation>Gelesene ID(DEZ)</translation>
     </message>
 </context>
 <context>
@@ -169,6 +211,25 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ManualProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Abstand zwischen Sensor und QLM4800 bei 0~20 cm halten</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>Programm-ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>Programm-ID(DEZ)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>AutoProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Mantenga una distancia de 0~20 cm entre el sensor y el QLM4800</translation>
+    </message>
+    <message>
+        <source>Can program 1-16 sensor at the same time</source>
+        <translation>Se pueden programar de 1 a 16 sensores a la vez</translation>
+    </message>
+    <message>
+        <source>Program ID</source>
+        <translation>ID a programar</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -56,6 +71,33 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Mantenga una distancia de 0~20 cm entre el sensor y el QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>ID a programar(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>ID a programar(DEC)</translation>
+    </message>
+    <message>
+        <source>Activate ID(HEX)</source>
+        <translation>ID leído(HEX)</translation>
+    </message>
+    <message>
+        <source>Activate ID(DEC)</source>
+        <translation>ID leído(DEC)</translation>
     </message>
 </context>
 <context>
@@ -169,6 +211,25 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ManualProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Mantenga una distancia de 0~20 cm entre el sensor y el QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>ID a programar(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>ID a programar(DEC)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>AutoProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Zachowaj odległość 0~20 cm między czujnikiem a QLM4800</translation>
+    </message>
+    <message>
+        <source>Can program 1-16 sensor at the same time</source>
+        <translation>Można programować od 1 do 16 czujników jednocześnie</translation>
+    </message>
+    <message>
+        <source>Program ID</source>
+        <translation>Nowe ID</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -56,6 +71,33 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Zachowaj odległość 0~20 cm między czujnikiem a QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Koło</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>Nowe ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>Nowe ID(DEC)</translation>
+    </message>
+    <message>
+        <source>Activate ID(HEX)</source>
+        <translation>Odczytane ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Activate ID(DEC)</source>
+        <translation>Odczytane ID(DEC)</translation>
     </message>
 </context>
 <context>
@@ -169,6 +211,25 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>ManualProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Zachowaj odległość 0~20 cm między czujnikiem a QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Koło</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>Nowe ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>Nowe ID(DEC)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>AutoProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Mantenha uma distância de 0~20 cm entre o sensor e o QLM4800</translation>
+    </message>
+    <message>
+        <source>Can program 1-16 sensor at the same time</source>
+        <translation>É possível programar de 1 a 16 sensores em simultâneo</translation>
+    </message>
+    <message>
+        <source>Program ID</source>
+        <translation>ID a programar</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -56,6 +71,33 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Mantenha uma distância de 0~20 cm entre o sensor e o QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roda</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>ID a programar(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>ID a programar(DEC)</translation>
+    </message>
+    <message>
+        <source>Activate ID(HEX)</source>
+        <translation>ID lido(HEX)</translation>
+    </message>
+    <message>
+        <source>Activate ID(DEC)</source>
+        <translation>ID lido(DEC)</translation>
     </message>
 </context>
 <context>
@@ -169,6 +211,25 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>ManualProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Mantenha uma distância de 0~20 cm entre o sensor e o QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roda</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>ID a programar(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>ID a programar(DEC)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>AutoProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Держите датчик на расстоянии 0~20 см от QLM4800</translation>
+    </message>
+    <message>
+        <source>Can program 1-16 sensor at the same time</source>
+        <translation>Можно программировать от 1 до 16 датчиков одновременно</translation>
+    </message>
+    <message>
+        <source>Program ID</source>
+        <translation>Новый ID</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -56,6 +71,33 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Держите датчик на расстоянии 0~20 см от QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>Новый ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>Новый ID(DEC)</translation>
+    </message>
+    <message>
+        <source>Activate ID(HEX)</source>
+        <translation>Считанный ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Activate ID(DEC)</source>
+        <translation>Считанный ID(DEC)</translation>
     </message>
 </context>
 <context>
@@ -169,6 +211,25 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ManualProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>Держите датчик на расстоянии 0~20 см от QLM4800</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>Новый ID(HEX)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>Новый ID(DEC)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>AutoProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>传感器与QLM4800的距离请保持在0~20cm以内</translation>
+    </message>
+    <message>
+        <source>Can program 1-16 sensor at the same time</source>
+        <translation>可同时编程1-16个传感器</translation>
+    </message>
+    <message>
+        <source>Program ID</source>
+        <translation>编程ID</translation>
+    </message>
+</context>
+<context>
     <name>BlockSelectView</name>
     <message>
         <source>Search</source>
@@ -56,6 +71,33 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>传感器与QLM4800的距离请保持在0~20cm以内</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>轮胎</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>编程ID(十六进制)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>编程ID(十进制)</translation>
+    </message>
+    <message>
+        <source>Activate ID(HEX)</source>
+        <translation>激活ID(十六进制)</translation>
+    </message>
+    <message>
+        <source>Activate ID(DEC)</source>
+        <translation>激活ID(十进制)</translation>
     </message>
 </context>
 <context>
@@ -169,6 +211,25 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ManualProgramView</name>
+    <message>
+        <source>Keep the distance between the sensor and QLM4800 within 0~20cm</source>
+        <translation>传感器与QLM4800的距离请保持在0~20cm以内</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>轮胎</translation>
+    </message>
+    <message>
+        <source>Program ID(HEX)</source>
+        <translation>编程ID(十六进制)</translation>
+    </message>
+    <message>
+        <source>Program ID(DEC)</source>
+        <translation>编程ID(十进制)</translation>
     </message>
 </context>
 <context>

@@ -480,7 +480,7 @@ void SensorActivateView::BuildHeader() {
         pressureBox_ = makeBox(
             {{tr("P(Kpa)"), kPressureKpa}, {tr("P(Psi)"), kPressurePsi}, {tr("P(Bar)"), kPressureBar}});
         temperatureBox_ =
-            makeBox({{tr("T(\u00B0C)"), kTemperatureCelsius}, {tr("T(\u00B0F)"), kTemperatureFahrenheit}});
+            makeBox({{tr("T(°C)"), kTemperatureCelsius}, {tr("T(°F)"), kTemperatureFahrenheit}});
         headerCells_ = {idBox_, pressureBox_, makeLabel(tr("Freq(MHz)")), temperatureBox_,
                         makeLabel(tr("BS"))};
         auto* row = new QHBoxLayout;

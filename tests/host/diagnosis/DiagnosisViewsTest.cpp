@@ -408,30 +408,41 @@ TEST_F(DiagnosisWindowTest, BrokenOrUnknownScreensLeaveThePageAsItIs) {
     }
 }
 
-// A page type whose view is still to come is shown as an empty page of that
-// type, never as another view, with everything else of a page change: the
-// function-screen flag, the dialog and the blur gone, the old page gone.
-class PageWithoutAViewTest : public DiagnosisWindowTest, public ::testing::WithParamInterface<const char*> {};
+// A function page after the selection, whatever its type: its own view, the
+// function-screen flag set, the dialog and the blur gone, the old page gone.
+struct FunctionPage {
+    const char* uiType;
+    const char* viewClass;
+};
 
-TEST_P(PageWithoutAViewTest, GetsTheBookkeepingOfAPageChange) {
+class FunctionPageTest : public DiagnosisWindowTest, public ::testing::WithParamInterface<FunctionPage> {};
+
+TEST_P(FunctionPageTest, ReplacesTheSelectionWithItsOwnView) {
     Show(SelectScreen());
     QPointer<VehicleSelectView> old = Page<VehicleSelectView>();
     Show(ListScreen({Text(4, "Audi")}, true));
     ASSERT_NE(window->BlurEffect(), nullptr);
     EXPECT_EQ(GetPreferenceString(PreferenceKeys::kInDiagnosis, "<absent>"), QStringLiteral("false"));
 
-    Show(std::string(R"({"Data":{"UIType":")") + GetParam() + R"(","VisualId":"0008000000000000"}})");
+    Show(std::string(R"({"Data":{"UIType":")") + GetParam().uiType + R"(","VisualId":"0008000000000000"}})");
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(window->PageView(), nullptr);
-    EXPECT_STREQ(window->PageView()->metaObject()->className(), "DiagBaseView");
-    EXPECT_EQ(window->PageView()->UIType(), QString::fromLatin1(GetParam()));
+    EXPECT_STREQ(window->PageView()->metaObject()->className(), GetParam().viewClass);
+    EXPECT_EQ(window->PageView()->UIType(), QString::fromLatin1(GetParam().uiType));
     EXPECT_EQ(window->DialogView(), nullptr);
     EXPECT_EQ(window->graphicsEffect(), nullptr);
     EXPECT_EQ(GetPreferenceString(PreferenceKeys::kInDiagnosis, "<absent>"), QStringLiteral("true"));
     EXPECT_TRUE(replies.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PageWithoutAViewTest, ::testing::Values("ProgramSensor"));
+INSTANTIATE_TEST_SUITE_P(Types, FunctionPageTest,
+                         ::testing::Values(FunctionPage{"ActiveSensor", "SensorActivateView"},
+                                           FunctionPage{"ProgramSensor", "ProgramView"},
+                                           FunctionPage{"StudyGuide", "StudyGuideView"},
+                                           FunctionPage{"SupportVehicle", "SupportVehicleView"}),
+                         [](const ::testing::TestParamInfo<FunctionPage>& info) {
+                             return std::string(info.param.uiType);
+                         });
 
 // The module sends a message while the window is still building the next
 // page: the message is shown over the new page, blurred behind it, and its
