@@ -13,7 +13,11 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,13 +71,26 @@ void ProgramView::OnUpdateData(const UIBaseData& record) {
     if (info == nullptr) return;
     record_ = *info;
     if (Title() != nullptr) Title()->SetText(Utf8(record_.Title));
-    UpdateTabs();
-    UpdateModes();
+    {
+        // Every later screen answers one of the technician's presses, and may
+        // arrive after the next press was made: were its focus answered as a
+        // press again, two presses in flight would ask for each other's mode
+        // without end. So only the first screen's focus is answered.
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        if (focusAnswered_) {
+            for (RadioButton* button : topButtons_) blockers.push_back(std::make_unique<QSignalBlocker>(button));
+            for (RadioButton* button : subButtons_) blockers.push_back(std::make_unique<QSignalBlocker>(button));
+        }
+        UpdateTabs();
+        UpdateModes();
+    }
+    focusAnswered_ = true;
     UpdateBottomButtons();
 }
 
 // Tabs and mode buttons are connected before the module's focus is applied:
-// a focus that checks a button answers as the technician's press would.
+// on the first screen a focus that checks a button answers as the
+// technician's press would.
 void ProgramView::UpdateTabs() {
     UIAdapter* ui = UIAdapter::instance();
     int k = 0;

@@ -81,4 +81,7 @@ private:
     CloneProgramView* clonePage_ = nullptr;
     AutoProgramView* autoPage_ = nullptr;
     QString idFormat_;
+    // The first screen's focus is answered as presses; later screens' focus
+    // only shows (see UpdateTabs).
+    bool focusAnswered_ = false;
 };

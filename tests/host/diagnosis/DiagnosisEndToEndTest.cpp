@@ -7,31 +7,37 @@
 // module reads the sensors and the home window reads the device's versions,
 // both through the one link, while the window keeps repainting.
 #include "ActivateInfoModel.h"
+#include "AutoProgramView.h"
 #include "BlockSelectView.h"
 #include "CarWidget_RE.h"
+#include "CloneProgramView.h"
 #include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
 #include "FuncButton.h"
+#include "InputBoxView.h"
 #include "KSTableView.h"
 #include "MainWindow.h"
 #include "ManualSelectView.h"
+#include "MessageDiagDialog.h"
 #include "OESelectView.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
+#include "ProgramModels.h"
+#include "ProgramView.h"
 #include "ProgressBar.h"
 #include "ProgressView.h"
 #include "PushButton.h"
 #include "RadioButton.h"
 #include "SensorActivateView.h"
 #include "ShellTestSupport.h"
+#include "Skin.h"
 #include "StudyGuideInfoView.h"
 #include "StudyGuideView.h"
 #include "SupportVehicleInfoModel.h"
 #include "SupportVehicleView.h"
-#include "TitlePanel.h"
-#include "Skin.h"
 #include "TempAppDir.h"
+#include "TitlePanel.h"
 #include "UIRecords.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
@@ -40,12 +46,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -493,6 +504,186 @@ TEST_F(DiagnosisEndToEndTest, AnOePartsSupportedVehiclesOneOpenedAndBack) {
     auto* selection = WaitForPage<VehicleSelectView>();
     ASSERT_NE(selection, nullptr) << screens.join(' ').toStdString();
     EXPECT_TRUE(selection->OEPage()->isVisible());
+}
+
+// ---- programming ---------------------------------------------------------------------------
+
+// The four wheels the emulator has read, and quick programming runs.
+constexpr char kProgramming[] = R"({"programming": {"progress": [50], "intervalMs": 20,
+  "createdIds": ["0A000001", "0A000002", "0A000003"]},
+  "wheels": [
+  {"pos": 0, "id": "1A2B3C01", "pressure": 235, "temperature": 24, "battery": 1},
+  {"pos": 1, "id": "1A2B3C02", "pressure": 232, "temperature": 25, "battery": 1},
+  {"pos": 2, "id": "1A2B3C03", "pressure": 228, "temperature": 23, "battery": 1},
+  {"pos": 3, "id": "1A2B3C04", "pressure": 241, "temperature": 26, "battery": 1}]})";
+// The program button of each mode: typed ID, copied ID, created IDs.
+constexpr int kProgramTypedButton = 800010012;
+constexpr int kProgramCopyButton = 800010013;
+constexpr int kProgramCreatedButton = 800010014;
+constexpr char kTooManySensors[] = R"({"programming": {"intervalMs": 20, "firstStatus": "tooManySensors"}})";
+
+class ProgrammingEndToEndTest : public DiagnosisEndToEndTest {
+protected:
+    // The usual vehicle prepared, its sensors read after unplug and plug, and
+    // the programming page open.
+    ProgramView* OpenProgramming(const char* scenario) {
+        Open(QString::fromLatin1(scenario));
+        PushButton* confirm = ChooseVehicle("Arden", "Ridgeline 1500", "2012");
+        if (confirm == nullptr) return nullptr;
+        confirm->click();
+        auto* activation = WaitForPage<SensorActivateView>();
+        if (activation == nullptr) return nullptr;
+        const QString boot = QString::fromLatin1(PreferenceKeys::kBootVersion);
+        if (!emulator.Unplug() ||
+            !shelltest::WaitFor([&] { return GetPreferenceString(boot, QStringLiteral("?")).isEmpty(); },
+                                kScreenTimeoutMs) ||
+            !emulator.Plug() || !shelltest::WaitFor([&] { return activation->ShowsResults(); }, kScreenTimeoutMs))
+            return nullptr;
+        activation->TopButtons().at(1)->click();
+        return WaitForPage<ProgramView>();
+    }
+
+    // Clicks the button of the open message with this text.
+    bool AnswerDialog(const QString& label) {
+        QAbstractButton* button = nullptr;
+        const bool found = shelltest::WaitFor(
+            [&] {
+                auto* message = qobject_cast<MessageDiagDialog*>(diagnosis->DialogView());
+                if (message == nullptr) return false;
+                for (PushButton* candidate : message->Buttons()) {
+                    if (candidate->text() == label && candidate->isVisible()) button = candidate;
+                }
+                return button != nullptr;
+            },
+            kScreenTimeoutMs);
+        if (found) button->click();
+        return found;
+    }
+
+    // Chooses a programming mode and waits for the module's page of that mode
+    // (its program button's id).
+    static bool ChooseMode(ProgramView* page, int mode, int programButtonId) {
+        page->SubButtons().at(mode)->click();
+        return shelltest::WaitFor(
+            [&] {
+                const ProgramSensorInfo& record = page->Record();
+                return !record.BottomButtons.empty() && record.BottomButtons.front().Id == programButtonId;
+            },
+            kScreenTimeoutMs);
+    }
+
+    QString OperationTarget() {
+        return emulator.Status().value(QStringLiteral("operation")).toObject().value(QStringLiteral("targetId")).toString();
+    }
+};
+
+// Typed in hexadecimal, then in decimal: the device is asked to write that
+// ID, and the row shows it once written.
+TEST_F(ProgrammingEndToEndTest, ByHandInHexadecimalAndInDecimal) {
+    ProgramView* page = OpenProgramming(kProgramming);
+    ASSERT_NE(page, nullptr) << screens.join(' ').toStdString();
+    ASSERT_TRUE(ChooseMode(page, 0, kProgramTypedButton));
+    const struct {
+        const char* typed;
+        bool decimal;
+        const char* written;
+    } entries[] = {{"1A2B3C4D", false, "1A2B3C4D"}, {"439041102", true, "1A2B3C4E"}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.typed);
+        page->BottomButtons().at(0)->click();
+        ASSERT_TRUE(shelltest::WaitFor([&] { return qobject_cast<InputBoxView*>(diagnosis->DialogView()) != nullptr; },
+                                       kScreenTimeoutMs))
+            << screens.join(' ').toStdString();
+        auto* input = qobject_cast<InputBoxView*>(diagnosis->DialogView());
+        if (entry.decimal) input->DecChoice()->click();
+        QTest::keyClicks(input->Entry(), QString::fromLatin1(entry.typed));
+        input->Buttons().at(0)->click();
+        ASSERT_TRUE(AnswerDialog(QStringLiteral("OK"))) << screens.join(' ').toStdString();
+        EXPECT_TRUE(shelltest::WaitFor(
+            [&] {
+                auto* shown = shelltest::FindVisible<ProgramView>();
+                return diagnosis->DialogView() == nullptr && shown != nullptr && !shown->Record().Items.empty() &&
+                       shown->Record().Items.front().ProgramId == entry.written;
+            },
+            kScreenTimeoutMs))
+            << screens.join(' ').toStdString();
+        EXPECT_EQ(OperationTarget(), QLatin1String(entry.written));
+        page = shelltest::FindVisible<ProgramView>();
+        ASSERT_NE(page, nullptr);
+    }
+}
+
+// The ID read at the second wheel is written into the new sensor.
+TEST_F(ProgrammingEndToEndTest, ByCopyTheDeviceWritesTheIdReadAtTheWheel) {
+    ProgramView* page = OpenProgramming(kProgramming);
+    ASSERT_NE(page, nullptr) << screens.join(' ').toStdString();
+    ASSERT_EQ(page->SubButtons().size(), 3);
+    ASSERT_TRUE(ChooseMode(page, 1, kProgramCopyButton));
+    ASSERT_TRUE(shelltest::WaitFor([&] { return page->ClonePage() != nullptr && page->ClonePage()->isVisible(); },
+                                   kScreenTimeoutMs));
+    KSTableView* table = page->ClonePage()->Table();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return table->model()->rowCount() == 4; }, kScreenTimeoutMs));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+    ASSERT_TRUE(shelltest::WaitFor([&] { return page->ClonePage()->Row() == 1; }, kScreenTimeoutMs));
+    page->BottomButtons().at(0)->click();
+    ASSERT_TRUE(AnswerDialog(QStringLiteral("OK"))) << screens.join(' ').toStdString();
+    EXPECT_TRUE(shelltest::WaitFor(
+        [&] {
+            auto* shown = shelltest::FindVisible<ProgramView>();
+            return diagnosis->DialogView() == nullptr && shown != nullptr && shown->Record().Items.size() == 4 &&
+                   std::next(shown->Record().Items.begin())->ProgramId == "1A2B3C02";
+        },
+        kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    EXPECT_EQ(OperationTarget(), QStringLiteral("1A2B3C02"));
+}
+
+// The device creates IDs for the sensors it finds: three, shown in the grid.
+TEST_F(ProgrammingEndToEndTest, CreatedIdsFillTheGrid) {
+    ProgramView* page = OpenProgramming(kProgramming);
+    ASSERT_NE(page, nullptr) << screens.join(' ').toStdString();
+    ASSERT_TRUE(ChooseMode(page, 2, kProgramCreatedButton));
+    page->BottomButtons().at(0)->click();
+    ASSERT_TRUE(AnswerDialog(QStringLiteral("OK"))) << screens.join(' ').toStdString();  // "Sensors found: 3"
+    EXPECT_TRUE(shelltest::WaitFor(
+        [&] {
+            auto* shown = shelltest::FindVisible<ProgramView>();
+            return diagnosis->DialogView() == nullptr && shown != nullptr && shown->Record().AutomaticId.size() == 3;
+        },
+        kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    const QModelIndex first = page->AutoPage()->Model()->index(0, 0);
+    EXPECT_EQ(first.data().toString(), QStringLiteral("0A000001"));
+    const QJsonArray reported =
+        emulator.Status().value(QStringLiteral("operation")).toObject().value(QStringLiteral("ids")).toArray();
+    EXPECT_EQ(reported.size(), 3);
+}
+
+// More than one sensor answers a single programming: the device refuses, the
+// technician is told, and nothing is written.
+TEST_F(ProgrammingEndToEndTest, TooManySensorsAreRefusedWithAMessage) {
+    ProgramView* page = OpenProgramming(kTooManySensors);
+    ASSERT_NE(page, nullptr) << screens.join(' ').toStdString();
+    ASSERT_TRUE(ChooseMode(page, 0, kProgramTypedButton));
+    page->BottomButtons().at(0)->click();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return qobject_cast<InputBoxView*>(diagnosis->DialogView()) != nullptr; },
+                                   kScreenTimeoutMs));
+    auto* input = qobject_cast<InputBoxView*>(diagnosis->DialogView());
+    QTest::keyClicks(input->Entry(), QStringLiteral("ABC"));
+    input->Buttons().at(0)->click();
+    ASSERT_TRUE(AnswerDialog(QStringLiteral("OK"))) << screens.join(' ').toStdString();
+    ASSERT_TRUE(shelltest::WaitFor(
+        [&] {
+            auto* message = qobject_cast<MessageDiagDialog*>(diagnosis->DialogView());
+            return message != nullptr && message->MessageLabel()->text().contains(QLatin1String("Too many sensors"));
+        },
+        kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    ASSERT_TRUE(AnswerDialog(QStringLiteral("Back")));
+    EXPECT_TRUE(shelltest::WaitFor([&] { return diagnosis->DialogView() == nullptr; }, kScreenTimeoutMs));
+    auto* shown = shelltest::FindVisible<ProgramView>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Record().Items.front().ProgramId.empty());
 }
 
 }  // namespace

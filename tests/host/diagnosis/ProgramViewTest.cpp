@@ -234,14 +234,17 @@ TEST_F(ProgramViewTest, AThirdRowClickIsAnsweredAndSurvivesTheNextScreen) {
     EXPECT_EQ(Cell(table->model(), 2, 1), QStringLiteral("1A2B3C03"));
 }
 
-TEST_F(ProgramViewTest, AnotherModeIsAnsweredAndEachPageReportsItsOwnWheelWhenShownAgain) {
+// A later screen answers a press the technician made, possibly before the
+// next press: its focus only shows, or two presses in flight would ask for
+// each other's mode without end. Each page still reports its wheel when shown.
+TEST_F(ProgramViewTest, ALaterScreensModeShowsWithoutAnAnswerAndEachPageReportsItsOwnWheel) {
     ShowAndClear(Screen(kCopy));
     ClickCell(view->ClonePage()->Table(), 3, 1);
 
-    // The module moves the focus to the hand entry: its reply, then the new page's first wheel.
+    // The module moves the focus to the hand entry: the new page's first wheel only.
     replies.clear();
     Show(Screen(kManual));
-    EXPECT_EQ(replies, (std::vector<std::string>{ModeAck(kManualMode), WheelAck(700010002)}));
+    EXPECT_EQ(replies, (std::vector<std::string>{WheelAck(700010002)}));
     ASSERT_NE(view->ManualPage(), nullptr);
     EXPECT_EQ(view->Stack()->currentWidget(), view->ManualPage());
     EXPECT_EQ(view->ManualPage()->Model()->columnCount(), ManualProgramModel::kColumnCount);
@@ -251,7 +254,7 @@ TEST_F(ProgramViewTest, AnotherModeIsAnsweredAndEachPageReportsItsOwnWheelWhenSh
     replies.clear();
     Show(Screen(kCopy));
     EXPECT_EQ(view->ClonePage(), copyPage);
-    EXPECT_EQ(replies, (std::vector<std::string>{ModeAck(kCopyMode), WheelAck(700010005)}));
+    EXPECT_EQ(replies, (std::vector<std::string>{WheelAck(700010005)}));
     EXPECT_EQ(SelectedRow(copyPage->Table()), 3);
 }
 
