@@ -11,6 +11,8 @@
 #include "TitlePanel.h"
 #include "DiagnosisWindow.h"
 #include "ManualSelectView.h"
+#include "MessageDiagDialog.h"
+#include "ProgramView.h"
 #include "ProgressBar.h"
 #include "ProgressView.h"
 #include "PushButton.h"
@@ -93,6 +95,26 @@ QPushButton* OePartStep() {
     return step != nullptr && step->isEnabled() ? step : nullptr;
 }
 
+// The programming page once the module shows the mode whose program button
+// has this id; null before.
+ProgramView* ProgramPageOf(int programButtonId) {
+    ProgramView* page = FindVisible<ProgramView>();
+    if (page == nullptr) return nullptr;
+    const ProgramSensorInfo& record = page->Record();
+    return !record.BottomButtons.empty() && record.BottomButtons.front().Id == programButtonId ? page : nullptr;
+}
+
+// A button of the message shown, by its text.
+QPushButton* MessageButton(const QString& label) {
+    DiagnosisWindow* window = FindVisible<DiagnosisWindow>();
+    auto* message = window != nullptr ? qobject_cast<MessageDiagDialog*>(window->DialogView()) : nullptr;
+    if (message == nullptr) return nullptr;
+    for (PushButton* button : message->Buttons()) {
+        if (button->text() == label && button->isVisible()) return button;
+    }
+    return nullptr;
+}
+
 // The activation page the module shows: its form (guide or results) by the
 // rows it carries.
 const ActiveSensorInfo* ActivationScreen() {
@@ -167,10 +189,46 @@ void DemoTour::BuildSteps() {
                       },
                       shot("activation-results"), kPageSettleMs});
 
-    // The relearn guide: the third tab of the vehicle's pages.
-    steps_.push_back({QStringLiteral("open relearn guide"),
+    // Programming: the second tab, then each of its three modes.
+    steps_.push_back({QStringLiteral("open programming"),
                       [] { return FindVisible<SensorActivateView>() != nullptr; },
-                      [] { return ClickTab(FindVisible<SensorActivateView>()->TopButtons(), 2); }});
+                      [] { return ClickTab(FindVisible<SensorActivateView>()->TopButtons(), 1); }});
+    const struct {
+        const char* page;
+        int mode;
+        int programButton;
+    } modes[] = {{"programming-manual", 0, kProgramTypedButton},
+                 {"programming-copy", 1, kProgramCopyButton},
+                 {"programming-created", 2, kProgramCreatedButton}};
+    for (const auto& mode : modes) {
+        const int index = mode.mode;
+        const int button = mode.programButton;
+        steps_.push_back({QStringLiteral("mode ") + QString::number(index),
+                          [] { return FindVisible<ProgramView>() != nullptr; },
+                          [index] { return ClickTab(FindVisible<ProgramView>()->SubButtons(), index); }});
+        if (index == 2) {
+            // The device finds the sensors and creates their IDs.
+            steps_.push_back({QStringLiteral("create IDs"), [button] { return ProgramPageOf(button) != nullptr; },
+                              [] { return Click(ProgramPageOf(kProgramCreatedButton)->BottomButtons().at(0)); }});
+            steps_.push_back({QStringLiteral("program the sensors found"),
+                              [] { return MessageButton(QStringLiteral("OK")) != nullptr; },
+                              [] { return Click(MessageButton(QStringLiteral("OK"))); }});
+            steps_.push_back({QString::fromLatin1(mode.page),
+                              [] {
+                                  ProgramView* shown = ProgramPageOf(kProgramCreatedButton);
+                                  return shown != nullptr && !shown->Record().AutomaticId.empty() &&
+                                         FindVisible<DiagnosisWindow>()->DialogView() == nullptr;
+                              },
+                              shot(mode.page), kPageSettleMs});
+        } else {
+            steps_.push_back({QString::fromLatin1(mode.page), [button] { return ProgramPageOf(button) != nullptr; },
+                              shot(mode.page), kPageSettleMs});
+        }
+    }
+
+    // The relearn guide: the third tab of the vehicle's pages.
+    steps_.push_back({QStringLiteral("open relearn guide"), [] { return FindVisible<ProgramView>() != nullptr; },
+                      [] { return ClickTab(FindVisible<ProgramView>()->TopButtons(), 2); }});
     steps_.push_back({QStringLiteral("relearn-guide"), [] { return FindVisible<StudyGuideView>() != nullptr; },
                       shot("relearn-guide"), kPageSettleMs});
 

@@ -2,7 +2,8 @@
 // technician meets, clicking its own widgets (found by class, never by screen
 // position), and saves a screenshot of each page: the selection and its make
 // list, the preparation, the activation guide and results of a five-wheel
-// vehicle, its relearn guide, and the vehicles an OE part fits. scripts/demo --tour runs it
+// vehicle, its three programming pages, its relearn guide, and the vehicles
+// an OE part fits. scripts/demo --tour runs it
 // against the device emulator; the user manual takes its pictures from it.
 //
 // A page that needs the device pulled out and plugged in again (the results
@@ -38,6 +39,10 @@ public:
     static constexpr char kOePart[] = "AR-315-1110";
     static constexpr int32_t kOePartStep = 100000302;
     static constexpr int kOeWheelType = 4;  // the OE activation page: a table, no car
+    // The program button of each programming mode: typed ID, copied ID, created IDs.
+    static constexpr int kProgramTypedButton = 800010012;
+    static constexpr int kProgramCopyButton = 800010013;
+    static constexpr int kProgramCreatedButton = 800010014;
 
     // Pictures go to outDir (created when missing).
     explicit DemoTour(const QString& outDir, QObject* parent = nullptr);
