@@ -90,22 +90,10 @@ void CloneProgramView::BuildTable(QVBoxLayout* column) {
         headerCells_.append(widget);
     }
 
-    table_ = new KSTableView(this);
-    table_->setObjectName(QStringLiteral("SensorActivate_Table"));
-    table_->setFont(ui->Font(QStringLiteral("font_size_18")));
-    table_->setFixedSize(width, height * static_cast<int>(record_.Items.size()));
-    model_ = new ProgramInfoModel(table_);
-    table_->setModel(model_);
-    table_->SetColumnWidthRatio(QList<int>(record_.ColumnWidthRatio.begin(), record_.ColumnWidthRatio.end()),
-                                width, false);
+    model_ = new ProgramInfoModel(this);
+    delegate_ = new ProgramInfoDelegate(this);
+    table_ = ProgramPage::MakeWheelTable(this, record_, width, height, model_, delegate_);
     connect(model_, &ProgramInfoModel::SignalItemClicked, this, &CloneProgramView::OnListItemClicked);
-    delegate_ = new ProgramInfoDelegate(table_);
-    table_->setItemDelegate(delegate_);
-    if (!record_.Items.empty()) {
-        model_->OnUpdateData(QList<ProgramWheelItem>(record_.Items.begin(), record_.Items.end()));
-        table_->OnCursorChange(0);
-        table_->SetRowHeight(height);
-    }
 
     column->addStretch();
     column->addLayout(header);

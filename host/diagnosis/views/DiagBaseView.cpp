@@ -1,5 +1,7 @@
 #include "DiagBaseView.h"
 
+#include "PushButton.h"
+#include "RadioButton.h"
 #include "TitlePanel.h"
 #include "Trace.h"
 #include "UIAdapter.h"
@@ -74,4 +76,50 @@ void DiagBaseView::paintEvent(QPaintEvent*) {
 
 UIACKData DiagBaseView::Reply(int action) const {
     return MakeReply(uiType_, visualId_, action);
+}
+
+void DiagBaseView::AddTabsAndBottomButtons(QBoxLayout* tabRow, const UIButtonList& tabs, const UIButtonList& bottom,
+                                           QList<RadioButton*>* tabButtons, QList<PushButton*>* bottomButtons) {
+    UIAdapter* ui = UIAdapter::instance();
+    for (const UIButtonItem& item : tabs) {
+        auto* button = new RadioButton(this);
+        button->setFixedSize(ui->LayoutSize(QStringLiteral("btn_diag_title_width")),
+                             ui->LayoutSize(QStringLiteral("btn_diag_title_height")));
+        button->SetFont(ui->Font(QStringLiteral("font_size_24")));
+        button->SetText(QString::fromStdString(item.Label));
+        button->SetId(item.Id);
+        // Checked by the module, not by the technician: connected afterwards, no reply.
+        button->setChecked(item.Focus);
+        connect(button, &RadioButton::toggled, this, &DiagBaseView::OnTopButtonClicked);
+        tabRow->addWidget(button);
+        tabButtons->append(button);
+    }
+    // The tabs stand at the left, in the same place on every page of the vehicle.
+    tabRow->addStretch();
+
+    BottomLayout()->addStretch();
+    for (const UIButtonItem& item : bottom) {
+        auto* button = new PushButton(this);
+        button->SetId(item.Id);
+        button->setText(QString::fromStdString(item.Label));
+        connect(button, &PushButton::clicked, this, &DiagBaseView::OnBottomButtonPressed);
+        BottomLayout()->addWidget(button, 0, Qt::AlignRight);
+        bottomButtons->append(button);
+    }
+}
+
+void DiagBaseView::OnTopButtonClicked(bool checked) {
+    auto* button = qobject_cast<RadioButton*>(sender());
+    if (!checked || button == nullptr) return;
+    UIACKData reply = Reply(kActionPressed);
+    reply.TopButtons = button->Id();
+    SendReply(ReplyText(reply));
+}
+
+void DiagBaseView::OnBottomButtonPressed(bool) {
+    auto* button = qobject_cast<PushButton*>(sender());
+    if (button == nullptr) return;
+    UIACKData reply = Reply(kActionPressed);
+    reply.BottomButtons = button->Id();
+    SendReply(ReplyText(reply));
 }

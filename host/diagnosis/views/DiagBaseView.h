@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+class PushButton;
 class QBoxLayout;
+class RadioButton;
 class QHBoxLayout;
 class QVBoxLayout;
 class TitlePanel;
@@ -38,12 +40,21 @@ signals:
 
 public slots:
     void OnBtnClicked();
+    // The technician checked a tab: answered with its id as TopButtons.
+    void OnTopButtonClicked(bool checked);
+    // A bottom button pressed: answered with its id as BottomButtons.
+    void OnBottomButtonPressed(bool clicked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
     // A fresh reply to the shown screen.
     UIACKData Reply(int action) const;
+    // The module's tabs in tabRow, then a stretch (its focus is checked before
+    // they are connected: no answer), and its bottom buttons at the right of
+    // the bottom row; the buttons go into the lists.
+    void AddTabsAndBottomButtons(QBoxLayout* tabRow, const UIButtonList& tabs, const UIButtonList& bottom,
+                                 QList<RadioButton*>* tabButtons, QList<PushButton*>* bottomButtons);
 
     QVBoxLayout* TopLayout() const { return topLayout_; }
     QBoxLayout* ContentLayout() const { return contentLayout_; }

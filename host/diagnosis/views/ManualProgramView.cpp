@@ -86,22 +86,10 @@ void ManualProgramView::BuildTable(QVBoxLayout* column) {
         headerCells_.append(widget);
     }
 
-    table_ = new KSTableView(this);
-    table_->setObjectName(QStringLiteral("SensorActivate_Table"));
-    table_->setFont(ui->Font(QStringLiteral("font_size_18")));
-    table_->setFixedSize(width, height * static_cast<int>(record_.Items.size()));
-    model_ = new ManualProgramModel(table_);
-    table_->setModel(model_);
-    table_->SetColumnWidthRatio(QList<int>(record_.ColumnWidthRatio.begin(), record_.ColumnWidthRatio.end()),
-                                width, false);
+    model_ = new ManualProgramModel(this);
+    delegate_ = new ManualProgramDelegate(this);
+    table_ = ProgramPage::MakeWheelTable(this, record_, width, height, model_, delegate_);
     connect(model_, &ManualProgramModel::SignalItemClicked, this, &ManualProgramView::OnListItemClicked);
-    delegate_ = new ManualProgramDelegate(table_);
-    table_->setItemDelegate(delegate_);
-    if (!record_.Items.empty()) {
-        model_->OnUpdateData(QList<ProgramWheelItem>(record_.Items.begin(), record_.Items.end()));
-        table_->OnCursorChange(0);
-        table_->SetRowHeight(height);
-    }
 
     column->addStretch();
     column->addLayout(header);

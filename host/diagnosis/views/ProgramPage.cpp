@@ -1,5 +1,9 @@
 #include "ProgramPage.h"
 
+#include "ProgramModels.h"
+
+#include "KSTableView.h"
+
 #include "ComboBox.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
@@ -89,6 +93,27 @@ QLabel* MakeHeaderLabel(QWidget* page, const QString& text) {
     label->setFont(UIAdapter::instance()->Font(QStringLiteral("font_size_18")));
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+KSTableView* MakeWheelTable(QWidget* page, const ProgramSensorInfo& record, int width, int rowHeight,
+                            ProgramWheelModel* model, QAbstractItemDelegate* delegate) {
+    UIAdapter* ui = UIAdapter::instance();
+    auto* table = new KSTableView(page);
+    table->setObjectName(QStringLiteral("SensorActivate_Table"));
+    table->setFont(ui->Font(QStringLiteral("font_size_18")));
+    table->setFixedSize(width, rowHeight * static_cast<int>(record.Items.size()));
+    model->setParent(table);
+    table->setModel(model);
+    table->SetColumnWidthRatio(QList<int>(record.ColumnWidthRatio.begin(), record.ColumnWidthRatio.end()), width,
+                               false);
+    delegate->setParent(table);
+    table->setItemDelegate(delegate);
+    if (!record.Items.empty()) {
+        model->OnUpdateData(QList<ProgramWheelItem>(record.Items.begin(), record.Items.end()));
+        table->OnCursorChange(0);
+        table->SetRowHeight(rowHeight);
+    }
+    return table;
 }
 
 }  // namespace ProgramPage

@@ -22,6 +22,10 @@ class QWidget;
 // The base in which the pages show sensor IDs.
 enum SensorIdFormat : int { kSensorIdDecimal = 0, kSensorIdHexadecimal = 1 };
 
+class KSTableView;
+class ProgramWheelModel;
+class QAbstractItemDelegate;
+
 namespace ProgramPage {
 
 // The preferred base of sensor IDs (the technician's setting, hexadecimal by default).
@@ -49,5 +53,11 @@ QLabel* MakePicture(QWidget* page, const QString& resource, const QString& width
 ComboBox* MakeIdBox(QWidget* page, const QString& hexEntry, const QString& decEntry);
 // A plain header cell.
 QLabel* MakeHeaderLabel(QWidget* page, const QString& text);
+
+// The wheel table of the hand-entry and copy pages: one row of rowHeight per
+// wheel of the record, columns by its ratios over width, drawn by delegate;
+// the first row chosen when there are rows.
+KSTableView* MakeWheelTable(QWidget* page, const ProgramSensorInfo& record, int width, int rowHeight,
+                            ProgramWheelModel* model, QAbstractItemDelegate* delegate);
 
 }  // namespace ProgramPage

@@ -103,7 +103,7 @@ void ProgramView::UpdateTabs() {
             tab->SetText(Utf8(it->Label));
             tab->SetId(it->Id);
             topRow_->insertWidget(k, tab);
-            connect(tab, &RadioButton::toggled, this, &ProgramView::OnTopButtonClicked);
+            connect(tab, &RadioButton::toggled, this, &DiagBaseView::OnTopButtonClicked);
             topButtons_.append(tab);
         }
         topButtons_.at(k)->setChecked(it->Focus);
@@ -193,14 +193,6 @@ void ProgramView::UpdateBottomButtons() {
         }
         bottomButtons_.at(k)->SetId(it->Id);
     }
-}
-
-void ProgramView::OnTopButtonClicked(bool checked) {
-    auto* tab = qobject_cast<RadioButton*>(sender());
-    if (!checked || tab == nullptr) return;
-    UIACKData reply = Reply(kActionPressed);
-    reply.TopButtons = tab->Id();
-    SendReply(ReplyText(reply));
 }
 
 void ProgramView::OnSubButtonClicked(bool checked) {

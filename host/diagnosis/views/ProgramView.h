@@ -56,7 +56,6 @@ public:
 
 public slots:
     void OnBackBtnClicked() override;
-    void OnTopButtonClicked(bool checked);
     void OnSubButtonClicked(bool checked);
     void OnBottomBtnClicked(bool clicked);
     void OnListItemClicked(int row);

@@ -314,47 +314,7 @@ void SensorActivateView::mouseReleaseEvent(QMouseEvent* event) {
 // ---- top and bottom buttons --------------------------------------------------------
 
 void SensorActivateView::BuildButtons() {
-    UIAdapter* ui = UIAdapter::instance();
-    for (const UIButtonItem& item : record_.TopButtons) {
-        auto* button = new RadioButton(this);
-        button->setFixedSize(ui->LayoutSize(QStringLiteral("btn_diag_title_width")),
-                             ui->LayoutSize(QStringLiteral("btn_diag_title_height")));
-        button->SetFont(ui->Font(QStringLiteral("font_size_24")));
-        button->SetText(Utf8(item.Label));
-        button->SetId(item.Id);
-        // Checked by the module, not by the technician: connected afterwards, no reply.
-        button->setChecked(item.Focus);
-        connect(button, &RadioButton::toggled, this, &SensorActivateView::OnTopButtonClicked);
-        topRow_->addWidget(button);
-        topButtons_.append(button);
-    }
-    topRow_->addStretch();
-
-    BottomLayout()->addStretch();
-    for (const UIButtonItem& item : record_.BottomButtons) {
-        auto* button = new PushButton(this);
-        button->SetId(item.Id);
-        button->setText(Utf8(item.Label));
-        connect(button, &PushButton::clicked, this, &SensorActivateView::OnBottomBtnClicked);
-        BottomLayout()->addWidget(button, 0, Qt::AlignRight);
-        bottomButtons_.append(button);
-    }
-}
-
-void SensorActivateView::OnTopButtonClicked(bool checked) {
-    auto* button = qobject_cast<RadioButton*>(sender());
-    if (!checked || button == nullptr) return;
-    UIACKData reply = Reply(kActionPressed);
-    reply.TopButtons = button->Id();
-    SendReply(ReplyText(reply));
-}
-
-void SensorActivateView::OnBottomBtnClicked(bool) {
-    auto* button = qobject_cast<PushButton*>(sender());
-    if (button == nullptr) return;
-    UIACKData reply = Reply(kActionPressed);
-    reply.BottomButtons = button->Id();
-    SendReply(ReplyText(reply));
+    AddTabsAndBottomButtons(topRow_, record_.TopButtons, record_.BottomButtons, &topButtons_, &bottomButtons_);
 }
 
 void SensorActivateView::OnWheelClicked(int id) {

@@ -87,9 +87,7 @@ public:
 
 public slots:
     void OnBackBtnClicked() override;
-    void OnTopButtonClicked(bool checked);
     void OnWheelClicked(int id);
-    void OnBottomBtnClicked(bool clicked);
     void OnTipsBtnClicked(bool checked);
     void OnListItemClicked(const QModelIndex& index);
     // The slots of the header boxes, with the chosen unit's key (SensorUnits.h).

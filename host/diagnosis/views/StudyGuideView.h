@@ -42,10 +42,8 @@ public:
     QList<PushButton*> BottomButtons() const { return bottomButtons_; }
 
 public slots:
-    void OnTopButtonClicked(bool checked);
     // A procedure's button: its id goes to the module.
     void OnItemClicked(int id);
-    void OnBottomBtnClicked(bool clicked);
 
 private:
     void BuildColumn();

@@ -83,7 +83,7 @@ void SupportVehicleView::BuildPage() {
         button->SetId(item.Id);
         // Checked by the module, not by the technician: connected afterwards, no reply.
         button->setChecked(item.Focus);
-        connect(button, &RadioButton::toggled, this, &SupportVehicleView::OnTopButtonClicked);
+        connect(button, &RadioButton::toggled, this, &DiagBaseView::OnTopButtonClicked);
         topRow_->addWidget(button);
         topButtons_.append(button);
     }
@@ -113,7 +113,7 @@ void SupportVehicleView::BuildPage() {
         auto* button = new PushButton(this);
         button->SetId(item.Id);
         button->setText(Utf8(item.Label));
-        connect(button, &PushButton::clicked, this, &SupportVehicleView::OnBottomBtnClicked);
+        connect(button, &PushButton::clicked, this, &DiagBaseView::OnBottomButtonPressed);
         BottomLayout()->addWidget(button, 0, Qt::AlignRight);
         bottomButtons_.append(button);
     }
@@ -171,25 +171,9 @@ void SupportVehicleView::ShowRows() {
     table_->SetRowHeight(rowHeight);
 }
 
-void SupportVehicleView::OnTopButtonClicked(bool checked) {
-    auto* button = qobject_cast<RadioButton*>(sender());
-    if (!checked || button == nullptr) return;
-    UIACKData reply = Reply(kActionPressed);
-    reply.TopButtons = button->Id();
-    SendReply(ReplyText(reply));
-}
-
 void SupportVehicleView::OnWheelClicked(int id) {
     UIACKData reply = Reply(kActionPressed);
     reply.Buttons = id;
-    SendReply(ReplyText(reply));
-}
-
-void SupportVehicleView::OnBottomBtnClicked(bool) {
-    auto* button = qobject_cast<PushButton*>(sender());
-    if (button == nullptr) return;
-    UIACKData reply = Reply(kActionPressed);
-    reply.BottomButtons = button->Id();
     SendReply(ReplyText(reply));
 }
 

@@ -43,10 +43,8 @@ public:
     QList<PushButton*> BottomButtons() const { return bottomButtons_; }
 
 public slots:
-    void OnTopButtonClicked(bool checked);
     // Would answer a wheel of a car picture; this page has none, and nothing calls it.
     void OnWheelClicked(int id);
-    void OnBottomBtnClicked(bool clicked);
     void OnListItemClicked(const QModelIndex& index);
 
 private:
