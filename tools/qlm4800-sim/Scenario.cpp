@@ -252,7 +252,7 @@ void ReadProgramming(Reader& r, const Value& v, Programming* p) {
     if (v.HasMember("createdIds")) {
         const Value& list = v["createdIds"];
         if (!list.IsArray() || list.Size() < 1 || list.Size() > kMaxCreatedIds) {
-            r.Fail(where + ".createdIds", "expected 1 to 16 IDs");
+            r.Fail(where + ".createdIds", "expected 1 to 32 IDs");
             return;
         }
         p->createdIds.clear();

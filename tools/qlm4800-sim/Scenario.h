@@ -58,7 +58,9 @@ namespace sim {
 
 constexpr int kWheelCount = 7;
 constexpr std::size_t kVersionLength = 9;
-constexpr std::size_t kMaxCreatedIds = 16;
+// A device reports every sensor it found in range, more than the sixteen the
+// module programs at once included (the reply's count is one byte).
+constexpr std::size_t kMaxCreatedIds = 32;
 
 // Status byte of a sensorOperation reply and of the status replies that
 // follow it, with the meaning the vehicle module gives it.

@@ -54,7 +54,7 @@ TEST(Emulator, RefusesABadScenarioWithItsReason) {
         {"{\"device\": {\"bootVersion\": \"V1.0\"}}", "device.bootVersion: expected a text of 9 characters"},
         {"{\"wheels\": [{\"pos\": 7}]}", "wheels[0].pos"},
         {"{\"wheels\": [{\"pos\": 1, \"id\": \"XYZ\"}]}", "wheels[0].id"},
-        {"{\"programming\": {\"createdIds\": []}}", "programming.createdIds: expected 1 to 16 IDs"},
+        {"{\"programming\": {\"createdIds\": []}}", "programming.createdIds: expected 1 to 32 IDs"},
         {"{\"faults\": {\"noise\": {\"bytes\": \"GG\"}}}", "faults.noise.bytes"},
         {"{\"faults\": {\"split\": {\"pieces\": 1}}}", "faults.split.pieces"},
         {"{\"faults\": {\"falseHeads\": {\"count\": 0}}}", "faults.falseHeads.count"},

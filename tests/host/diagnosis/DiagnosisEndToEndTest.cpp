@@ -659,6 +659,34 @@ TEST_F(ProgrammingEndToEndTest, CreatedIdsFillTheGrid) {
     EXPECT_EQ(reported.size(), 3);
 }
 
+// Seventeen sensors in range: more than one run programs, refused with a
+// message, and no ID is created.
+TEST_F(ProgrammingEndToEndTest, SeventeenSensorsFoundAreRefused) {
+    QString ids;
+    for (int i = 1; i <= 17; ++i) ids += QStringLiteral("%1\"0B%2\"").arg(i > 1 ? ", " : "").arg(i, 6, 10, QLatin1Char('0'));
+    const QByteArray scenario =
+        QStringLiteral(R"({"programming": {"progress": [50], "intervalMs": 20, "createdIds": [%1]}})").arg(ids).toLatin1();
+    ProgramView* page = OpenProgramming(scenario.constData());
+    ASSERT_NE(page, nullptr) << screens.join(' ').toStdString();
+    ASSERT_TRUE(ChooseMode(page, 2, kProgramCreatedButton));
+    page->BottomButtons().at(0)->click();
+    ASSERT_TRUE(shelltest::WaitFor(
+        [&] {
+            auto* message = qobject_cast<MessageDiagDialog*>(diagnosis->DialogView());
+            return message != nullptr && message->MessageLabel()->text().contains(QLatin1String("Too many sensors"));
+        },
+        kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    // Nothing to program: the message offers only the way back.
+    for (PushButton* button : qobject_cast<MessageDiagDialog*>(diagnosis->DialogView())->Buttons()) {
+        EXPECT_FALSE(button->isVisible() && button->text() == QLatin1String("OK"));
+    }
+    ASSERT_TRUE(AnswerDialog(QStringLiteral("Back")));
+    EXPECT_TRUE(shelltest::WaitFor([&] { return diagnosis->DialogView() == nullptr; }, kScreenTimeoutMs));
+    ASSERT_NE(shelltest::FindVisible<ProgramView>(), nullptr);
+    EXPECT_TRUE(shelltest::FindVisible<ProgramView>()->Record().AutomaticId.empty());
+}
+
 // More than one sensor answers a single programming: the device refuses, the
 // technician is told, and nothing is written.
 TEST_F(ProgrammingEndToEndTest, TooManySensorsAreRefusedWithAMessage) {
