@@ -1,5 +1,6 @@
 #include "CarWidget_RE.h"
 
+#include "CarPicture.h"
 #include "UIAdapter.h"
 #include "WheelInfoWidget.h"
 
@@ -14,34 +15,7 @@
 
 namespace {
 
-constexpr int kSpareCode = 4;
-constexpr int kLayoutCount = 4;
-
-// Which wheels each layout has, in the order their buttons are made.
-const QList<int> kWheelsOfLayout[kLayoutCount] = {
-    {0, 1, 2, 3},
-    {0, 1, 2, 3, kSpareCode},
-    {0, 1, 2, 3, 5, 6},
-    {0, 1, 2, 3, 5, 6, kSpareCode},
-};
-
-bool IsTruck(int layout) {
-    return layout == 2 || layout == 3;
-}
-
-bool HasSpare(int layout) {
-    return layout == 1 || layout == 3;
-}
-
-// One offset from the car picture's top-left corner: a sign and a size key
-// of the scaling table for each axis (no key: 0).
-struct Offset {
-    int code;
-    int xSign;
-    const char* xKey;
-    int ySign;
-    const char* yKey;
-};
+using namespace carpicture;
 
 // Car (layouts 0 and 1).
 const Offset kCarWheels[] = {
@@ -77,29 +51,12 @@ const Offset kTruckPanels[] = {
     {6, -1, "pos_400", +1, "pos_270"},   // beside panel 3
 };
 
-int Size(const char* key) {
-    return key == nullptr ? 0 : UIAdapter::instance()->LayoutSize(QString::fromLatin1(key));
-}
-
-QPoint Place(const QPoint& origin, const Offset& offset) {
-    return origin + QPoint(offset.xSign * Size(offset.xKey), offset.ySign * Size(offset.yKey));
-}
-
-const QString kWheelStyle = QStringLiteral(
-    "QRadioButton{ background: transparent; padding: 1px;border: 1px dotted orangered;"
-    "image:url(:/Resources/wheel_s.png);}QRadioButton:checked {border: 1px solid orangered}"
-    "QRadioButton::indicator{width: 0px;height: 0px;}");
-const QString kSpareStyle = QStringLiteral(
-    "QRadioButton{ background: transparent; padding: 1px;image:url(:/Resources/spare_wheel.png); "
-    "border: 1px dotted orangered }QRadioButton:checked {border: 1px solid orangered}"
-    "QRadioButton::indicator{width: 0px;height: 0px;}");
-
 }  // namespace
 
 CarWidget_RE::CarWidget_RE(QWidget* parent, const ActiveSensorInfo& record)
     : QWidget(parent), record_(record) {
     // Only the four layouts exist; any other code shows the plain car.
-    layoutCode_ = record.WheelType >= 0 && record.WheelType < kLayoutCount ? record.WheelType : 0;
+    layoutCode_ = LayoutOf(record.WheelType);
     UIAdapter* ui = UIAdapter::instance();
     setFixedSize(ui->LayoutSize(QStringLiteral("widget_car_re_width")),
                  ui->LayoutSize(QStringLiteral("widget_car_re_height")));
@@ -107,18 +64,7 @@ CarWidget_RE::CarWidget_RE(QWidget* parent, const ActiveSensorInfo& record)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
 
-    carLabel_ = new QLabel(this);
-    if (IsTruck(layoutCode_)) {
-        carLabel_->setStyleSheet(
-            QStringLiteral("background: transparent; border-image:url(:/Resources/car_wheel6.png);"));
-        carLabel_->setFixedSize(ui->LayoutSize(QStringLiteral("icon_carwidgth_car6_width")),
-                                ui->LayoutSize(QStringLiteral("icon_carwidgth_car6_height")));
-    } else {
-        carLabel_->setStyleSheet(
-            QStringLiteral("background: transparent; border-image:url(:/Resources/car_wheel5.png);"));
-        carLabel_->setFixedSize(ui->LayoutSize(QStringLiteral("icon_carwidgth_car5_width")),
-                                ui->LayoutSize(QStringLiteral("icon_carwidgth_car5_height")));
-    }
+    carLabel_ = MakeCarLabel(this, layoutCode_);
     layout->addWidget(carLabel_, 0, Qt::AlignCenter);
     // Room under the car for the spare lying on its side.
     if (HasSpare(layoutCode_))
@@ -126,24 +72,7 @@ CarWidget_RE::CarWidget_RE(QWidget* parent, const ActiveSensorInfo& record)
 
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
-    const int wheelWidth = ui->LayoutSize(QStringLiteral("icon_carwidgth_wheel_width"));
-    const int wheelHeight = ui->LayoutSize(QStringLiteral("icon_carwidgth_wheel_height"));
-    for (int code : kWheelsOfLayout[layoutCode_]) {
-        auto* button = new QRadioButton(this);
-        button->setObjectName(QString::number(code));
-        button->setCursor(Qt::PointingHandCursor);
-        if (code == kSpareCode) {
-            button->setFixedSize(wheelHeight, wheelWidth);
-            button->setStyleSheet(kSpareStyle);
-        } else {
-            button->setFixedSize(wheelWidth, wheelHeight);
-            button->setStyleSheet(kWheelStyle);
-        }
-        group_->addButton(button);
-        wheelButtons_.append(button);
-    }
-    // The left front wheel starts selected, without a reply to the module.
-    wheelButtons_.first()->setChecked(true);
+    wheelButtons_ = MakeWheelButtons(this, layoutCode_, group_);
     for (QRadioButton* button : wheelButtons_)
         connect(button, &QRadioButton::toggled, this, &CarWidget_RE::OnBtnClicked);
 

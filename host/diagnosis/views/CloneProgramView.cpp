@@ -1,18 +1,14 @@
 #include "CloneProgramView.h"
 
 #include "ComboBox.h"
-#include "KSTableView.h"
 #include "ProgramDelegates.h"
 #include "ProgramModels.h"
-#include "Trace.h"
 #include "UIAdapter.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -21,43 +17,12 @@ enum HeaderCell { kWheelCell = 0, kProgramIdCell, kActivateIdCell, kCellCount };
 }  // namespace
 
 CloneProgramView::CloneProgramView(QWidget* parent, const ProgramSensorInfo& record)
-    : QWidget(parent), record_(record) {
-    setAttribute(Qt::WA_StyledBackground);
+    : ProgramWheelPage(parent, record) {
     setObjectName(QStringLiteral("CloneProgramView"));
-    setStyleSheet(QStringLiteral("QWidget#CloneProgramView{background: transparent}"));
-    if (parent != nullptr) setFixedSize(parent->size());
-
-    UIAdapter* ui = UIAdapter::instance();
-    hintLabel_ =
-        ProgramPage::MakeHint(this, tr("Keep the distance between the sensor and QLM4800 within 0~20cm"));
-    pictureLabel_ = ProgramPage::MakePicture(this, QStringLiteral(":/Resources/programSensor.png"),
-                                             QStringLiteral("icon_program_sensor_width"),
-                                             QStringLiteral("icon_program_sensor_height"));
-
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    BuildTable(column);
-
-    auto* row = new QHBoxLayout;
-    row->setSpacing(ui->LayoutSize(QStringLiteral("space_20")));
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    row->addWidget(pictureLabel_);
-    row->addStretch();
-    row->addLayout(column);
-
-    auto* page = new QVBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(hintLabel_);
-    page->addStretch();
-    page->addLayout(row);
-    page->addStretch();
+    LayOut(tr("Keep the distance between the sensor and QLM4800 within 0~20cm"));
 }
 
-// Built once, from the first screen (see ManualProgramView::BuildTable).
-void CloneProgramView::BuildTable(QVBoxLayout* column) {
+void CloneProgramView::BuildColumn(QVBoxLayout* column) {
     UIAdapter* ui = UIAdapter::instance();
     const int width = ui->LayoutSize(QStringLiteral("table_sensor_activate_width"));
     const int height = ui->LayoutSize(QStringLiteral("table_sensor_activate_item_height"));
@@ -91,20 +56,11 @@ void CloneProgramView::BuildTable(QVBoxLayout* column) {
     }
 
     model_ = new ProgramInfoModel(this);
-    delegate_ = new ProgramInfoDelegate(this);
-    table_ = ProgramPage::MakeWheelTable(this, record_, width, height, model_, delegate_);
-    connect(model_, &ProgramInfoModel::SignalItemClicked, this, &CloneProgramView::OnListItemClicked);
-
-    column->addStretch();
-    column->addLayout(header);
-    column->addWidget(table_);
-    column->addStretch();
+    AddTable(column, header, width, height, model_, new ProgramInfoDelegate(this));
 }
 
 void CloneProgramView::SetRecord(const ProgramSensorInfo& record) {
-    record_ = record;
-    if (row_ >= static_cast<int>(record_.Items.size())) row_ = 0;
-    ShowRows();
+    TakeRecord(record);
     // The new rows are hexadecimal: a decimal choice is applied to them again.
     const QString programDecimal = tr("Program ID(DEC)");
     if (programIdText_ == programDecimal) {
@@ -116,13 +72,6 @@ void CloneProgramView::SetRecord(const ProgramSensorInfo& record) {
         activateIdText_ = tr("Activate ID(HEX)");
         OnSensorActivateIdFormatChanged(activateDecimal);
     }
-}
-
-void CloneProgramView::OnListItemClicked(const QModelIndex& index) {
-    QLM_TRACE("CloneProgramView row:", index.row(), " column:", index.column());
-    if (!index.isValid() || index.row() >= static_cast<int>(record_.Items.size())) return;
-    row_ = index.row();
-    ReportRow();
 }
 
 void CloneProgramView::OnSensorProgramIdFormatChanged(const QString& text) {
@@ -155,21 +104,4 @@ bool CloneProgramView::Rewrite(const QString& text, const QString& hexEntry, con
     }
     ProgramPage::RewriteIds(&record_.Items, field, *format);
     return true;
-}
-
-void CloneProgramView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // A window brought back from the task bar is no new choice.
-    if (!event->spontaneous()) ReportRow();
-}
-
-void CloneProgramView::ShowRows() {
-    if (record_.Items.empty() || model_ == nullptr) return;
-    model_->OnUpdateData(QList<ProgramWheelItem>(record_.Items.begin(), record_.Items.end()));
-    table_->OnCursorChange(row_);
-}
-
-void CloneProgramView::ReportRow() {
-    if (row_ < 0 || row_ >= static_cast<int>(record_.Items.size())) return;
-    emit SignalListItemClicked(std::next(record_.Items.begin(), row_)->Id);
 }
