@@ -72,8 +72,12 @@ void CollectionInfoTable::SaveVehicle(const CollectionInfo& record) {
 }
 
 void CollectionInfoTable::UpdateStatu(const CollectionInfo& record) {
-    Execute(QStringLiteral("UPDATE collection_info_table SET statu =  ? WHERE id = ?;"),
-            {record.Statu() ? 1 : 0, record.VisualId()});
+    // The id alone does not name one vehicle: a model sold in two areas keeps
+    // its ids in both, and its two cards are starred apart.
+    Execute(QStringLiteral("UPDATE collection_info_table SET statu =  ? WHERE id = ? and model = ? and "
+                           "submodel = ? and year = ? and area = ?;"),
+            {record.Statu() ? 1 : 0, record.VisualId(), record.Brand(), record.Model(), record.Year(),
+             record.SellArea()});
 }
 
 void CollectionInfoTable::DeleteUnstarred() {

@@ -35,7 +35,8 @@ public:
     // Stores a complete record: a new row with its star, or only the new id
     // for a vehicle already stored (its star stays).
     void SaveVehicle(const CollectionInfo& record);
-    // Writes the record's star to the rows with its visual id.
+    // Writes the record's star to its row: same visual id, make, model, year
+    // and sales area.
     void UpdateStatu(const CollectionInfo& record);
     // Removes every un-starred row.
     void DeleteUnstarred();

@@ -97,6 +97,22 @@ TEST_F(CollectionInfoTableTest, SameModelOfTwoMakesInTwoAreasGivesTwoRows) {
                            "7/8/4|Daewoo|Spark|2015|104|1"}));
 }
 
+// A model sold in two areas has the same ids in both menus: un-starring the
+// card of one area leaves the other starred.
+TEST_F(CollectionInfoTableTest, UnstarringTouchesOnlyThatVehiclesRow) {
+    Save(Vehicle("10/1/2", "Arden", "Prairie", "2013", "104"));
+    Save(Vehicle("10/1/2", "Arden", "Prairie", "2013", "105"));
+    {
+        CollectionInfoTable table(LocalDatabase::kCollectionConnection);
+        CollectionInfo unstar = Vehicle("10/1/2", "Arden", "Prairie", "2013", "105");
+        unstar.SetStatu(false);
+        table.UpdateStatu(unstar);
+    }
+    LocalDatabase::RemoveConnection(LocalDatabase::kCollectionConnection);
+    EXPECT_EQ(Rows(kAllRows),
+              (QStringList{"10/1/2|Arden|Prairie|2013|104|1", "10/1/2|Arden|Prairie|2013|105|0"}));
+}
+
 TEST_F(CollectionInfoTableTest, QuotesInNamesAreStoredAsTheyAre) {
     const CollectionInfo tricky =
         Vehicle("1/2/3", "O'Neil", "Land \"Cruiser\" '; DROP TABLE x; --", "2019'", "1'04");
@@ -153,11 +169,10 @@ TEST_F(CollectionInfoTableTest, UnstarredRowsAreRemovedAtTheNextRun) {
     Save(Vehicle("2", "BMW", "X5", "2020", "104"));
     Save(Vehicle("3", "Fiat", "Uno", "1990", "106"));
     {
-        // The favourites window un-stars two vehicles by their ids.
+        // The favourites window un-stars two of the vehicles it loaded.
         CollectionInfoTable table(LocalDatabase::kCollectionConnection);
-        for (const char* id : {"1", "3"}) {
-            CollectionInfo record;
-            record.SetVisualId(id);
+        for (CollectionInfo record : table.LoadAll()) {
+            if (record.VisualId() == QLatin1String("2")) continue;
             record.SetStatu(false);
             table.UpdateStatu(record);
         }
