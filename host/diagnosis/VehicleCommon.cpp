@@ -4,12 +4,10 @@
 #include "Device.h"
 #include "DeviceVersionQuery.h"
 #include "Display.h"
-#include "PreferenceKeys.h"
-#include "Preferences.h"
+#include "LocalePreference.h"
 #include "Trace.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTextCodec>
 
 #include <filesystem>
@@ -44,12 +42,7 @@ std::string VehicleRootInSystemCodePage() {
 }  // namespace
 
 std::string VehicleCommon::LocaleFromPreferences() {
-    const int language =
-        GetPreferenceInt(PreferenceKeys::kCurrentLanguageType, PreferenceKeys::kDefaultLanguageType);
-    const int country =
-        GetPreferenceInt(PreferenceKeys::kCurrentCountryType, PreferenceKeys::kDefaultCountryType);
-    const QLocale locale(static_cast<QLocale::Language>(language), static_cast<QLocale::Country>(country));
-    return locale.name().toStdString();
+    return StoredLocale().name().toStdString();
 }
 
 VehicleCommon::VehicleCommon(QObject* parent) : QObject(parent) {}

@@ -1,5 +1,6 @@
 #include "HomeWindow.h"
 
+#include "CollectionWindow.h"
 #include "DeviceVersionQuery.h"
 #include "DeviceVersionStore.h"
 #include "DiagnosisWindow.h"
@@ -8,6 +9,7 @@
 #include "NavigationBar.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
+#include "SettingsWindow.h"
 #include "SignalRouter.h"
 #include "StackWindow.h"
 #include "Toast.h"
@@ -24,8 +26,6 @@ namespace {
 
 // Module titles, translated in this class's context where they are shown.
 const char* const kDiagnosisTitle = QT_TRANSLATE_NOOP("HomeWindow", "Diagnosis");
-const char* const kCollectionTitle = QT_TRANSLATE_NOOP("HomeWindow", "Favorites");
-const char* const kSettingsTitle = QT_TRANSLATE_NOOP("HomeWindow", "Settings");
 const char* const kUpgradeTitle = QT_TRANSLATE_NOOP("HomeWindow", "Upgrade");
 const char* const kHelpTitle = QT_TRANSLATE_NOOP("HomeWindow", "Help");
 
@@ -230,16 +230,18 @@ QWidget* HomeWindow::CreateDiagnosisWindow() {
     return window;
 }
 
-// The favourites window (a stack window, close mode 3, first page the
-// favourites view, whose SignalStartHistoryDiagnosis goes to
-// OnStartHistoryDiagnosis) goes here.
+// The favourites: a starred card restarts the diagnosis on its vehicle.
 QWidget* HomeWindow::CreateCollectionWindow() {
-    return CreatePlaceholderWindow(kCollectionTitle);
+    auto* window = new CollectionWindow(pageArea_);
+    connect(window, &CollectionWindow::SignalStartHistoryDiagnosis, this, &HomeWindow::OnStartHistoryDiagnosis);
+    ConnectModuleWindow(window);
+    return window;
 }
 
-// The settings window (close mode 3, first page the settings view) goes here.
 QWidget* HomeWindow::CreateSettingsWindow() {
-    return CreatePlaceholderWindow(kSettingsTitle);
+    auto* window = new SettingsWindow(pageArea_);
+    ConnectModuleWindow(window);
+    return window;
 }
 
 // The upgrade view goes here: OnDeviceChanged (connected_) at once,
@@ -259,9 +261,13 @@ QWidget* HomeWindow::CreatePlaceholderWindow(const char* title) {
     auto* window = new StackWindow(pageArea_, kModuleCloseMode);
     window->SetTitle(QCoreApplication::translate("HomeWindow", title));
     window->PushView(new ModulePlaceholderView(title, window));
+    ConnectModuleWindow(window);
+    return window;
+}
+
+void HomeWindow::ConnectModuleWindow(StackWindow* window) {
     connect(this, &HomeWindow::SignalConnectChanged, window, &StackWindow::OnConnectChanged);
     connect(window, &StackWindow::SignalCloseWindow, this, &HomeWindow::OnCloseWindow);
-    return window;
 }
 
 void HomeWindow::Reselect(ModuleType type) {

@@ -23,6 +23,7 @@
 #include <string>
 
 class NavigationBar;
+class StackWindow;
 class QStackedWidget;
 
 class HomeWindow : public QWidget {
@@ -67,6 +68,8 @@ private:
     QWidget* CreateUpgradeView();
     QWidget* CreateHelpWindow();
     QWidget* CreatePlaceholderWindow(const char* title);
+    // Device changes reach the window's pages; a close request leaves the page area.
+    void ConnectModuleWindow(StackWindow* window);
 
     // Selects a module again after a refusal.
     void Reselect(ModuleType type);

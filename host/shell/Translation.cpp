@@ -1,8 +1,7 @@
 #include "Translation.h"
 
 #include "AppPaths.h"
-#include "PreferenceKeys.h"
-#include "Preferences.h"
+#include "LocalePreference.h"
 #include "Trace.h"
 
 #include <QCoreApplication>
@@ -22,11 +21,7 @@ const QString kFilePattern = QStringLiteral("./translations/%1.qm");
 bool LoadTranslation() {
     QDir::setCurrent(AppRootDir());
     if (g_translator == nullptr) g_translator = new QTranslator;
-    const int language = GetPreferenceInt(QString::fromLatin1(PreferenceKeys::kCurrentLanguageType),
-                                          PreferenceKeys::kDefaultLanguageType);
-    const int country = GetPreferenceInt(QString::fromLatin1(PreferenceKeys::kCurrentCountryType),
-                                         PreferenceKeys::kDefaultCountryType);
-    const QLocale locale(static_cast<QLocale::Language>(language), static_cast<QLocale::Country>(country));
+    const QLocale locale = StoredLocale();
     if (!g_translator->load(kFilePattern.arg(locale.name()))) {
         QLM_TRACE("no translation for ", locale.name(), "; loading en_US");
         g_translator->load(kFilePattern.arg(QStringLiteral("en_US")));

@@ -13,6 +13,7 @@
 // layout and it stays.
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 class CollectionInfo {
@@ -53,3 +54,6 @@ private:
     QString year_;
     QString sellArea_;
 };
+
+// The favourites' model hands records to its delegate and view as QVariant.
+Q_DECLARE_METATYPE(CollectionInfo)

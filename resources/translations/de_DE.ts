@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutSettingView</name>
+    <message>
+        <source>Product Model</source>
+        <translation>Produktmodell</translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation>App-Version</translation>
+    </message>
+    <message>
+        <source>Vehicle Version</source>
+        <translation>Fahrzeugdaten-Version</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>BOOT Version</source>
+        <translation>BOOT-Version</translation>
+    </message>
+    <message>
+        <source>TPMS LIB Version</source>
+        <translation>TPMS-LIB-Version</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateInfoModel</name>
     <message>
         <source>LF</source>
@@ -101,6 +136,29 @@
     </message>
 </context>
 <context>
+    <name>CollectionView</name>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t switch models</source>
+        <translation>Diagnose läuft... Fahrzeugwechsel nicht möglich</translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation>Zu Favoriten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Collection cancelled</source>
+        <translation>Aus Favoriten entfernt</translation>
+    </message>
+</context>
+<context>
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
@@ -155,14 +213,6 @@
         <translation>Diagnose</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>Aktualisierung</translation>
     </message>
@@ -200,6 +250,29 @@
     <message>
         <source>Sensor ID cannot be 0 or more than %1</source>
         <translation>Die Sensor-ID darf weder 0 noch größer als %1 sein</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingView</name>
+    <message>
+        <source>Upgrading... You can&apos;t change language</source>
+        <translation>Aktualisierung läuft... Sprachwechsel nicht möglich</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t change language</source>
+        <translation>Diagnose läuft... Sprachwechsel nicht möglich</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the language to %1?</source>
+        <translation>Sprache wirklich auf %1 umstellen?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -256,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>PressureUnitSettingView</name>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Druckeinheit</translation>
+    </message>
+    <message>
+        <source>Change Pressure unit to: %1?</source>
+        <translation>Druckeinheit ändern auf: %1?</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -295,6 +379,63 @@
     </message>
 </context>
 <context>
+    <name>SensorSettingView</name>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Sensor-ID-Format</translation>
+    </message>
+    <message>
+        <source>Change sensor ID format to: %1?</source>
+        <translation>Sensor-ID-Format ändern auf: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Sensor-ID-Format</translation>
+    </message>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Druckeinheit</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
@@ -328,6 +469,17 @@
     <message>
         <source>Year</source>
         <translation>Baujahr</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSettingView</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Change temperature unit to: %1?</source>
+        <translation>Temperatureinheit ändern auf: %1?</translation>
     </message>
 </context>
 <context>

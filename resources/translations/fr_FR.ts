@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutSettingView</name>
+    <message>
+        <source>Product Model</source>
+        <translation>Modèle du produit</translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation>Version de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Vehicle Version</source>
+        <translation>Version des véhicules</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du firmware</translation>
+    </message>
+    <message>
+        <source>BOOT Version</source>
+        <translation>Version BOOT</translation>
+    </message>
+    <message>
+        <source>TPMS LIB Version</source>
+        <translation>Version TPMS LIB</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateInfoModel</name>
     <message>
         <source>LF</source>
@@ -101,6 +136,29 @@
     </message>
 </context>
 <context>
+    <name>CollectionView</name>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t switch models</source>
+        <translation>Diagnostic en cours... Impossible de changer de véhicule</translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation>Ajouté aux favoris</translation>
+    </message>
+    <message>
+        <source>Collection cancelled</source>
+        <translation>Retiré des favoris</translation>
+    </message>
+</context>
+<context>
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
@@ -155,14 +213,6 @@
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>Mise à jour</translation>
     </message>
@@ -191,15 +241,38 @@
     </message>
     <message>
         <source>Please enter the sensor ID(at most %1)</source>
-        <translation>Saisissez l'ID du capteur (au plus %1)</translation>
+        <translation>Saisissez l&apos;ID du capteur (au plus %1)</translation>
     </message>
     <message>
         <source>Sensor ID cannot be 0</source>
-        <translation>L'ID du capteur ne peut pas être 0</translation>
+        <translation>L&apos;ID du capteur ne peut pas être 0</translation>
     </message>
     <message>
         <source>Sensor ID cannot be 0 or more than %1</source>
-        <translation>L'ID du capteur ne peut être ni 0 ni supérieur à %1</translation>
+        <translation>L&apos;ID du capteur ne peut être ni 0 ni supérieur à %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingView</name>
+    <message>
+        <source>Upgrading... You can&apos;t change language</source>
+        <translation>Mise à jour en cours... Impossible de changer de langue</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t change language</source>
+        <translation>Diagnostic en cours... Impossible de changer de langue</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the language to %1?</source>
+        <translation>Voulez-vous vraiment passer la langue en %1 ?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -256,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>PressureUnitSettingView</name>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Unité de pression</translation>
+    </message>
+    <message>
+        <source>Change Pressure unit to: %1?</source>
+        <translation>Changer l&apos;unité de pression en : %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -295,6 +379,63 @@
     </message>
 </context>
 <context>
+    <name>SensorSettingView</name>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Format d&apos;ID du capteur</translation>
+    </message>
+    <message>
+        <source>Change sensor ID format to: %1?</source>
+        <translation>Changer le format d&apos;ID du capteur en : %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Format d&apos;ID du capteur</translation>
+    </message>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Unité de pression</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
@@ -328,6 +469,17 @@
     <message>
         <source>Year</source>
         <translation>Année</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSettingView</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>Change temperature unit to: %1?</source>
+        <translation>Changer l&apos;unité de température en : %1 ?</translation>
     </message>
 </context>
 <context>

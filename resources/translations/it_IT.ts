@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutSettingView</name>
+    <message>
+        <source>Product Model</source>
+        <translation>Modello del prodotto</translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation>Versione dell&apos;app</translation>
+    </message>
+    <message>
+        <source>Vehicle Version</source>
+        <translation>Versione veicoli</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>BOOT Version</source>
+        <translation>Versione BOOT</translation>
+    </message>
+    <message>
+        <source>TPMS LIB Version</source>
+        <translation>Versione TPMS LIB</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Tutti i diritti riservati.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateInfoModel</name>
     <message>
         <source>LF</source>
@@ -101,6 +136,29 @@
     </message>
 </context>
 <context>
+    <name>CollectionView</name>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t switch models</source>
+        <translation>Diagnosi in corso... Impossibile cambiare veicolo</translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation>Aggiunto ai preferiti</translation>
+    </message>
+    <message>
+        <source>Collection cancelled</source>
+        <translation>Rimosso dai preferiti</translation>
+    </message>
+</context>
+<context>
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
@@ -155,14 +213,6 @@
         <translation>Diagnosi</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>Aggiornamento</translation>
     </message>
@@ -191,15 +241,38 @@
     </message>
     <message>
         <source>Please enter the sensor ID(at most %1)</source>
-        <translation>Inserire l'ID del sensore (al massimo %1)</translation>
+        <translation>Inserire l&apos;ID del sensore (al massimo %1)</translation>
     </message>
     <message>
         <source>Sensor ID cannot be 0</source>
-        <translation>L'ID del sensore non può essere 0</translation>
+        <translation>L&apos;ID del sensore non può essere 0</translation>
     </message>
     <message>
         <source>Sensor ID cannot be 0 or more than %1</source>
-        <translation>L'ID del sensore non può essere 0 né maggiore di %1</translation>
+        <translation>L&apos;ID del sensore non può essere 0 né maggiore di %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingView</name>
+    <message>
+        <source>Upgrading... You can&apos;t change language</source>
+        <translation>Aggiornamento in corso... Impossibile cambiare lingua</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t change language</source>
+        <translation>Diagnosi in corso... Impossibile cambiare lingua</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the language to %1?</source>
+        <translation>Passare davvero la lingua a %1?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -256,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>PressureUnitSettingView</name>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Unità di pressione</translation>
+    </message>
+    <message>
+        <source>Change Pressure unit to: %1?</source>
+        <translation>Cambiare l&apos;unità di pressione in: %1?</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -295,6 +379,63 @@
     </message>
 </context>
 <context>
+    <name>SensorSettingView</name>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Formato ID sensore</translation>
+    </message>
+    <message>
+        <source>Change sensor ID format to: %1?</source>
+        <translation>Cambiare il formato ID sensore in: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimale</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Esadecimale</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Formato ID sensore</translation>
+    </message>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Unità di pressione</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
@@ -328,6 +469,17 @@
     <message>
         <source>Year</source>
         <translation>Anno</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSettingView</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>Change temperature unit to: %1?</source>
+        <translation>Cambiare l&apos;unità di temperatura in: %1?</translation>
     </message>
 </context>
 <context>

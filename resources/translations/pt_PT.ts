@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AboutSettingView</name>
+    <message>
+        <source>Product Model</source>
+        <translation>Modelo do produto</translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation>Versão da aplicação</translation>
+    </message>
+    <message>
+        <source>Vehicle Version</source>
+        <translation>Versão de veículos</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>BOOT Version</source>
+        <translation>Versão BOOT</translation>
+    </message>
+    <message>
+        <source>TPMS LIB Version</source>
+        <translation>Versão TPMS LIB</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Todos os direitos reservados.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateInfoModel</name>
     <message>
         <source>LF</source>
@@ -101,6 +136,29 @@
     </message>
 </context>
 <context>
+    <name>CollectionView</name>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t switch models</source>
+        <translation>Diagnóstico em curso... Não é possível mudar de veículo</translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation>Adicionado aos favoritos</translation>
+    </message>
+    <message>
+        <source>Collection cancelled</source>
+        <translation>Removido dos favoritos</translation>
+    </message>
+</context>
+<context>
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
@@ -155,14 +213,6 @@
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Definições</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>Atualização</translation>
     </message>
@@ -200,6 +250,29 @@
     <message>
         <source>Sensor ID cannot be 0 or more than %1</source>
         <translation>O ID do sensor não pode ser 0 nem maior que %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingView</name>
+    <message>
+        <source>Upgrading... You can&apos;t change language</source>
+        <translation>Atualização em curso... Não é possível mudar o idioma</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t change language</source>
+        <translation>Diagnóstico em curso... Não é possível mudar o idioma</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the language to %1?</source>
+        <translation>Tem a certeza de que quer mudar o idioma para %1?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -256,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>PressureUnitSettingView</name>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Unidade de pressão</translation>
+    </message>
+    <message>
+        <source>Change Pressure unit to: %1?</source>
+        <translation>Mudar a unidade de pressão para: %1?</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -295,6 +379,63 @@
     </message>
 </context>
 <context>
+    <name>SensorSettingView</name>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Formato do ID do sensor</translation>
+    </message>
+    <message>
+        <source>Change sensor ID format to: %1?</source>
+        <translation>Mudar o formato do ID do sensor para: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Formato do ID do sensor</translation>
+    </message>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Unidade de pressão</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Unidade de temperatura</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
@@ -328,6 +469,17 @@
     <message>
         <source>Year</source>
         <translation>Ano</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSettingView</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Unidade de temperatura</translation>
+    </message>
+    <message>
+        <source>Change temperature unit to: %1?</source>
+        <translation>Mudar a unidade de temperatura para: %1?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutSettingView</name>
+    <message>
+        <source>Product Model</source>
+        <translation>Модель изделия</translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation>Версия приложения</translation>
+    </message>
+    <message>
+        <source>Vehicle Version</source>
+        <translation>Версия данных автомобилей</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>BOOT Version</source>
+        <translation>Версия BOOT</translation>
+    </message>
+    <message>
+        <source>TPMS LIB Version</source>
+        <translation>Версия TPMS LIB</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>© 2026 %1. Все права защищены.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateInfoModel</name>
     <message>
         <source>LF</source>
@@ -101,6 +136,29 @@
     </message>
 </context>
 <context>
+    <name>CollectionView</name>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t switch models</source>
+        <translation>Идёт диагностика... Сменить автомобиль нельзя</translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation>Добавлено в избранное</translation>
+    </message>
+    <message>
+        <source>Collection cancelled</source>
+        <translation>Удалено из избранного</translation>
+    </message>
+</context>
+<context>
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
@@ -155,14 +213,6 @@
         <translation>Диагностика</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>Обновление</translation>
     </message>
@@ -200,6 +250,29 @@
     <message>
         <source>Sensor ID cannot be 0 or more than %1</source>
         <translation>ID датчика не может быть 0 или больше %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingView</name>
+    <message>
+        <source>Upgrading... You can&apos;t change language</source>
+        <translation>Идёт обновление... Сменить язык нельзя</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t change language</source>
+        <translation>Идёт диагностика... Сменить язык нельзя</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the language to %1?</source>
+        <translation>Сменить язык на %1?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -256,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>PressureUnitSettingView</name>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Единица давления</translation>
+    </message>
+    <message>
+        <source>Change Pressure unit to: %1?</source>
+        <translation>Сменить единицу давления на: %1?</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -295,6 +379,63 @@
     </message>
 </context>
 <context>
+    <name>SensorSettingView</name>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Формат ID датчика</translation>
+    </message>
+    <message>
+        <source>Change sensor ID format to: %1?</source>
+        <translation>Сменить формат ID датчика на: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>Decimal</source>
+        <translation>Десятичный</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Шестнадцатеричный</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Цельсий</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Фаренгейт</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>Формат ID датчика</translation>
+    </message>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>Единица давления</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Единица температуры</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
@@ -328,6 +469,17 @@
     <message>
         <source>Year</source>
         <translation>Год</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSettingView</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>Единица температуры</translation>
+    </message>
+    <message>
+        <source>Change temperature unit to: %1?</source>
+        <translation>Сменить единицу температуры на: %1?</translation>
     </message>
 </context>
 <context>

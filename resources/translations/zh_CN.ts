@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutSettingView</name>
+    <message>
+        <source>Product Model</source>
+        <translation>产品型号</translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Vehicle Version</source>
+        <translation>车型版本</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>BOOT Version</source>
+        <translation>BOOT版本</translation>
+    </message>
+    <message>
+        <source>TPMS LIB Version</source>
+        <translation>TPMS库版本</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>版权所有 © 2026 %1。保留所有权利。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateInfoModel</name>
     <message>
         <source>LF</source>
@@ -101,6 +136,29 @@
     </message>
 </context>
 <context>
+    <name>CollectionView</name>
+    <message>
+        <source>(%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t switch models</source>
+        <translation>诊断中……无法切换车型</translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation>已收藏</translation>
+    </message>
+    <message>
+        <source>Collection cancelled</source>
+        <translation>已取消收藏</translation>
+    </message>
+</context>
+<context>
     <name>CrashHandler</name>
     <message>
         <source>Oops, program exception, please restart and try again.</source>
@@ -155,14 +213,6 @@
         <translation>诊断</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>收藏</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
@@ -200,6 +250,29 @@
     <message>
         <source>Sensor ID cannot be 0 or more than %1</source>
         <translation>传感器ID不能为0或大于%1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingView</name>
+    <message>
+        <source>Upgrading... You can&apos;t change language</source>
+        <translation>升级中……无法切换语言</translation>
+    </message>
+    <message>
+        <source>Diagnosis... You can&apos;t change language</source>
+        <translation>诊断中……无法切换语言</translation>
+    </message>
+    <message>
+        <source>Are you sure to change the language to %1?</source>
+        <translation>确定将语言切换为%1吗？</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -256,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>PressureUnitSettingView</name>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>压力单位</translation>
+    </message>
+    <message>
+        <source>Change Pressure unit to: %1?</source>
+        <translation>将压力单位改为：%1？</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -295,6 +379,63 @@
     </message>
 </context>
 <context>
+    <name>SensorSettingView</name>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>传感器ID格式</translation>
+    </message>
+    <message>
+        <source>Change sensor ID format to: %1?</source>
+        <translation>将传感器ID格式改为：%1？</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTexts</name>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摄氏度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>华氏度</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Sensor ID Format</source>
+        <translation>传感器ID格式</translation>
+    </message>
+    <message>
+        <source>Pressure Unit</source>
+        <translation>压力单位</translation>
+    </message>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
     <name>StartDiagnoseView</name>
     <message>
         <source>Loading...</source>
@@ -328,6 +469,17 @@
     <message>
         <source>Year</source>
         <translation>年款</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSettingView</name>
+    <message>
+        <source>Temperature Unit</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>Change temperature unit to: %1?</source>
+        <translation>将温度单位改为：%1？</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ struct TranslationCase {
     int country;
     QStringList filesPresent;
     const char* loaded;  // file name loaded, "" for none
-    const char* favorites;  // translation of "Favorites" in HomeWindow
+    const char* favorites;  // translation of "Favorites" in CollectionView
 };
 
 class TranslationTest : public ::testing::TestWithParam<TranslationCase> {
@@ -47,7 +47,7 @@ TEST_P(TranslationTest, LoadsTheStoredLanguageOrFallsBack) {
     EXPECT_EQ(LoadTranslation(), *c.loaded != '\0');
 
     EXPECT_EQ(QFileInfo(LoadedTranslationFile()).fileName(), QString::fromLatin1(c.loaded));
-    EXPECT_EQ(QCoreApplication::translate("HomeWindow", "Favorites"), QString::fromUtf8(c.favorites));
+    EXPECT_EQ(QCoreApplication::translate("CollectionView", "Favorites"), QString::fromUtf8(c.favorites));
     EXPECT_EQ(QDir::currentPath(), QDir(appDir_.Path()).canonicalPath());
 }
 
@@ -59,6 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"PairWithoutFileFallsBackToEnglish", 42, 82, {"zh_CN.qm", "en_US.qm"}, "en_US.qm",
                         "Favorites"},
         TranslationCase{"NothingStoredIsEnglish", 0, 0, {"zh_CN.qm", "en_US.qm"}, "en_US.qm", "Favorites"},
+        // A damaged preference file: numbers the toolkit has no locale for
+        // (it would read past its tables) are not handed to it.
+        TranslationCase{"LanguagePastTheLastIsEnglish", 100000, 82, {"de_DE.qm", "en_US.qm"}, "en_US.qm",
+                        "Favorites"},
+        TranslationCase{"CountryPastTheLastIsEnglish", 42, 100000, {"de_DE.qm", "en_US.qm"}, "en_US.qm",
+                        "Favorites"},
+        TranslationCase{"NegativeLanguageIsEnglish", -5, 82, {"de_DE.qm", "en_US.qm"}, "en_US.qm", "Favorites"},
+        TranslationCase{"CLocaleIsEnglish", 1, 0, {"de_DE.qm", "en_US.qm"}, "en_US.qm", "Favorites"},
         TranslationCase{"NoFilesShowTheSourceTexts", 25, 44, {}, "", "Favorites"}),
     [](const ::testing::TestParamInfo<TranslationCase>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,19 @@
+#include "SettingSubView.h"
+
+#include "WindowController.h"
+
+SettingSubView::SettingSubView(QWidget* parent) : StackView(parent) {
+    SetTitleMode(0);
+}
+
+void SettingSubView::SetTitle(const QString& title) {
+    title_ = title;
+    // Every page of the window is re-translated, but the title bar belongs to
+    // the one on screen.
+    if (isVisible() && Controller() != nullptr) Controller()->SetTitle(title_);
+}
+
+void SettingSubView::showEvent(QShowEvent* event) {
+    if (Controller() != nullptr) Controller()->SetTitle(title_);
+    StackView::showEvent(event);
+}

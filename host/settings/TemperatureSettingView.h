@@ -1,0 +1,19 @@
+// The temperature unit page: degrees Celsius or Fahrenheit in the sensor views.
+#pragma once
+
+#include "ChoiceSettingView.h"
+
+class TemperatureSettingView : public ChoiceSettingView {
+    Q_OBJECT
+public:
+    explicit TemperatureSettingView(QWidget* parent = nullptr);
+
+protected:
+    QString TitleText() const override;
+    QString QuestionText() const override;
+    const char* PreferenceKey() const override;
+    int DefaultValue() const override;
+    int ValueCount() const override;
+    QString ValueText(int value) const override;
+    int ValueNumber(const QString& text) const override;
+};

@@ -1,0 +1,158 @@
+#include "CollectionView.h"
+
+#include "CollectionInfoTable.h"
+#include "Dialog.h"
+#include "KSTableView.h"
+#include "LogoWidget.h"
+#include "MessageDialog.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
+#include "Toast.h"
+#include "Trace.h"
+#include "UIAdapter.h"
+#include "VehicleListDelegate.h"
+#include "VehicleListModel.h"
+#include "WindowController.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace {
+
+// One use of the favourites table: its own table object on the GUI thread's
+// "collection_info" connection, dropped again afterwards.
+template <typename Use>
+void WithCollectionTable(Use use) {
+    {
+        CollectionInfoTable table(QString::fromLatin1(LocalDatabase::kCollectionConnection));
+        table.CreateTable();
+        use(table);
+    }
+    LocalDatabase::RemoveConnection(QString::fromLatin1(LocalDatabase::kCollectionConnection));
+}
+
+}  // namespace
+
+CollectionView::CollectionView(QWidget* parent) : StackView(parent) {
+    setObjectName(QStringLiteral("CollectionView"));
+    if (parent != nullptr) setFixedSize(parent->size());
+    // The page brings its own logo bar and title; the window's title bar stays hidden.
+    SetTitleMode(1);
+    qRegisterMetaType<std::string>("std::string");
+    WithCollectionTable([](CollectionInfoTable& table) { table.DeleteUnstarred(); });
+    BuildPage();
+}
+
+void CollectionView::BuildPage() {
+    UIAdapter* ui = UIAdapter::instance();
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    header->setContentsMargins(ui->LayoutSize(QStringLiteral("space_60")), 0, 0, 0);
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setObjectName(QStringLiteral("view_title"));
+    titleLabel_->setFont(ui->Font(QStringLiteral("font_size_36")));
+    titleLabel_->setFixedHeight(ui->LayoutSize(QStringLiteral("label_setting_title_height")));
+    countLabel_ = new QLabel(this);
+    countLabel_->setObjectName(QStringLiteral("view_title"));
+    countLabel_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    countLabel_->setFont(ui->Font(QStringLiteral("font_size_18")));
+    countLabel_->setFixedHeight(ui->LayoutSize(QStringLiteral("btn_back_width")));
+    countLabel_->setContentsMargins(ui->LayoutSize(QStringLiteral("space_10")), 0, 0, 0);
+    header->addWidget(titleLabel_);
+    header->addWidget(countLabel_);
+    header->addStretch();
+
+    table_ = new KSTableView(this);
+    table_->setStyleSheet(QStringLiteral("QTableView{background: transparent;border: none;color: black;}"));
+    table_->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar{background:rgb(25,25,28); width:%1px; border-radius:%2px;border: none;}"
+                       "QScrollBar::handle{background:#dbdbdb; border-radius:%2px;}"
+                       "QScrollBar::handle:hover{background:#ED5931;}QScrollBar::add-line{border: none;}"
+                       "QScrollBar::sub-line{border: none;}QScrollBar::add-page, "
+                       "QScrollBar::sub-page{background: none;}")
+            .arg(ui->LayoutSize(QStringLiteral("space_10")))
+            .arg(ui->LayoutSize(QStringLiteral("space_5"))));
+    table_->setFixedWidth(ui->LayoutSize(QStringLiteral("btn_settings_width")));
+    model_ = new VehicleListModel(kColumns, table_);
+    delegate_ = new VehicleListDelegate(table_);
+    table_->setModel(model_);
+    table_->setItemDelegate(delegate_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The card shows its press itself; the style's selection fill would paint
+    // the whole cell, gap included, behind the card.
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Highlight, Qt::transparent);
+    table_->setPalette(palette);
+    table_->SetColumnWidthRatio({1, 1, 1}, table_->width(), false);
+
+    connect(this, &CollectionView::SignalUpdateData, model_, &VehicleListModel::SlotAdd);
+    connect(table_, &QAbstractItemView::clicked, model_, &VehicleListModel::OnItemClicked);
+    connect(model_, &VehicleListModel::SignalItemClicked, this, &CollectionView::OnItemClicked);
+    connect(model_, &VehicleListModel::SignalCollectStatuChanged, this,
+            &CollectionView::OnCollectStatuChanged);
+
+    AddTopWidget(new LogoWidget(this));
+    AddContentLayout(header);
+    AddContentWidget(table_, 1, Qt::AlignHCenter);
+    RetranslateUi();
+}
+
+void CollectionView::Reload() {
+    QList<CollectionInfo> datas;
+    WithCollectionTable([&datas](CollectionInfoTable& table) { datas = table.LoadAll(); });
+    datas_ = datas;
+    QLM_TRACE("vehicles: ", datas_.size());
+    countLabel_->setText(CountText());
+    emit SignalUpdateData(datas_);
+    table_->SetRowHeight(UIAdapter::instance()->LayoutSize(QStringLiteral("table_collection_item_height")));
+}
+
+QString CollectionView::Title() const {
+    return titleLabel_->text();
+}
+
+QString CollectionView::CountText() const {
+    return tr("(%1)").arg(datas_.size());
+}
+
+void CollectionView::RetranslateUi() {
+    const QString title = tr("Favorites");
+    titleLabel_->setText(title);
+    countLabel_->setText(CountText());
+    if (Controller() != nullptr) Controller()->SetTitle(title);
+}
+
+void CollectionView::OnItemClicked(CollectionInfo& row) {
+    if (GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInDiagnosis), false)) {
+        QLM_TRACE("refused during a diagnosis: ", row.VisualId());
+        MessageDialog::ShowMessage(this, tr("Diagnosis... You can't switch models"), Dialog::kYes);
+        return;
+    }
+    const std::string json = row.ToHistoryJson().toStdString();
+    QLM_TRACE("history diagnosis: ", QString::fromStdString(json));
+    emit SignalStartHistoryDiagnosis(json);
+}
+
+void CollectionView::OnCollectStatuChanged(int row, bool statu) {
+    ShowToast(statu ? tr("Collected") : tr("Collection cancelled"), kToastMs);
+    if (row < 0 || row >= datas_.size()) return;
+    datas_[row].SetStatu(statu);
+    const CollectionInfo record = datas_.at(row);
+    QLM_TRACE("statu=", statu, " id=", record.VisualId());
+    WithCollectionTable([&record](CollectionInfoTable& table) { table.UpdateStatu(record); });
+}
+
+void CollectionView::showEvent(QShowEvent* event) {
+    Reload();
+    StackView::showEvent(event);
+}
+
+void CollectionView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    StackView::changeEvent(event);
+}

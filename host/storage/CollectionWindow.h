@@ -1,0 +1,29 @@
+// The favourites module window of the home window's "COLLECT" entry: a stack
+// window whose only page is the CollectionView. Backing out of that page does
+// nothing (close mode 3). The page's request to restart a diagnosis on a
+// stored vehicle leaves the window as its SignalStartHistoryDiagnosis.
+#pragma once
+
+#include "StackWindow.h"
+#include "StdStringMetaType.h"
+
+#include <string>
+
+class CollectionView;
+
+class CollectionWindow : public StackWindow {
+    Q_OBJECT
+public:
+    static constexpr int kCloseMode = 3;
+
+    explicit CollectionWindow(QWidget* parent);
+
+    CollectionView* View() const { return view_; }
+
+signals:
+    // The stored-vehicle JSON of the card clicked (CollectionInfo::ToHistoryJson).
+    void SignalStartHistoryDiagnosis(std::string data);
+
+private:
+    CollectionView* view_ = nullptr;
+};
