@@ -1,6 +1,13 @@
 #include "DemoTour.h"
 
 #include "BlockSelectView.h"
+#include "CollectionView.h"
+#include "LanguageSettingView.h"
+#include "NavigationBar.h"
+#include "PressureUnitSettingView.h"
+#include "SettingsButton.h"
+#include "SettingsView.h"
+#include "SettingsWindow.h"
 #include "KSTableView.h"
 #include "OESelectView.h"
 #include "RadioButton.h"
@@ -123,6 +130,32 @@ const ActiveSensorInfo* ActivationScreen() {
     return dynamic_cast<const ActiveSensorInfo*>(window->CurrentPageRecord());
 }
 
+// The activation page's bottom button with this id.
+PushButton* ActivationButton(int id) {
+    SensorActivateView* page = FindVisible<SensorActivateView>();
+    if (page == nullptr || FindVisible<DiagnosisWindow>()->DialogView() != nullptr) return nullptr;
+    for (PushButton* button : page->BottomButtons()) {
+        if (button->Id() == id && button->isEnabled()) return button;
+    }
+    return nullptr;
+}
+
+// Chooses a module as the navigation bar's button does.
+bool SelectModule(ModuleType module) {
+    NavigationBar* bar = FindVisible<NavigationBar>();
+    if (bar == nullptr) return false;
+    bar->SelectModule(module);
+    return true;
+}
+
+// A row of the settings list, clicked.
+bool OpenSetting(int row) {
+    SettingsView* list = FindVisible<SettingsView>();
+    if (list == nullptr || row >= list->Rows().size()) return false;
+    list->Rows().at(row)->click();
+    return true;
+}
+
 }  // namespace
 
 DemoTour::DemoTour(const QString& outDir, QObject* parent) : QObject(parent), outDir_(outDir) {
@@ -188,6 +221,11 @@ void DemoTour::BuildSteps() {
                           return screen != nullptr && !screen->Items.empty();
                       },
                       shot("activation-results"), kPageSettleMs});
+    // The vehicle becomes a favourite: its card is on the favourites page later.
+    steps_.push_back({QStringLiteral("favourite"), [] { return ActivationButton(kFavouriteButton) != nullptr; },
+                      [] { return Click(ActivationButton(kFavouriteButton)); }});
+    steps_.push_back({QStringLiteral("keep it"), [] { return MessageButton(QStringLiteral("OK")) != nullptr; },
+                      [] { return Click(MessageButton(QStringLiteral("OK"))); }});
 
     // Programming: the second tab, then each of its three modes.
     steps_.push_back({QStringLiteral("open programming"),
@@ -265,6 +303,37 @@ void DemoTour::BuildSteps() {
                           return list != nullptr && list->Model()->rowCount() > 0;
                       },
                       shot("supported-vehicles"), kPageSettleMs});
+
+    // The other modules: the favourites with the vehicle kept above, the
+    // settings, the language page and the pressure unit page.
+    constexpr int kLanguageRow = 0;
+    constexpr int kPressureRow = 2;
+    steps_.push_back({QStringLiteral("open favourites"), always, [] { return SelectModule(ModuleCollection); }});
+    steps_.push_back({QStringLiteral("favourites"),
+                      [] {
+                          CollectionView* page = FindVisible<CollectionView>();
+                          return page != nullptr && !page->Datas().isEmpty();
+                      },
+                      shot("favourites"), kPageSettleMs});
+    steps_.push_back({QStringLiteral("open settings"), always, [] { return SelectModule(ModuleSettings); }});
+    steps_.push_back({QStringLiteral("settings"), [] { return FindVisible<SettingsView>() != nullptr; },
+                      shot("settings"), kPageSettleMs});
+    steps_.push_back({QStringLiteral("open language"), [] { return FindVisible<SettingsView>() != nullptr; },
+                      [] { return OpenSetting(kLanguageRow); }});
+    steps_.push_back({QStringLiteral("settings-language"),
+                      [] { return FindVisible<LanguageSettingView>() != nullptr; }, shot("settings-language"),
+                      kPageSettleMs});
+    steps_.push_back({QStringLiteral("back to the settings"),
+                      [] { return FindVisible<SettingsWindow>() != nullptr; },
+                      [] {
+                          FindVisible<SettingsWindow>()->Back();
+                          return true;
+                      }});
+    steps_.push_back({QStringLiteral("open pressure unit"), [] { return FindVisible<SettingsView>() != nullptr; },
+                      [] { return OpenSetting(kPressureRow); }});
+    steps_.push_back({QStringLiteral("settings-units"),
+                      [] { return FindVisible<PressureUnitSettingView>() != nullptr; }, shot("settings-units"),
+                      kPageSettleMs});
 }
 
 void DemoTour::Poll() {

@@ -2,8 +2,10 @@
 // technician meets, clicking its own widgets (found by class, never by screen
 // position), and saves a screenshot of each page: the selection and its make
 // list, the preparation, the activation guide and results of a five-wheel
-// vehicle, its three programming pages, its relearn guide, and the vehicles
-// an OE part fits. scripts/demo --tour runs it
+// vehicle (kept as a favourite), its three programming pages, its relearn
+// guide, the vehicles an OE part fits, then the favourites with the vehicle's
+// card, the settings, their language page and the pressure unit page.
+// scripts/demo --tour runs it
 // against the device emulator; the user manual takes its pictures from it.
 //
 // A page that needs the device pulled out and plugged in again (the results
@@ -43,6 +45,8 @@ public:
     static constexpr int kProgramTypedButton = 800010012;
     static constexpr int kProgramCopyButton = 800010013;
     static constexpr int kProgramCreatedButton = 800010014;
+    // The activation page's favourite button.
+    static constexpr int kFavouriteButton = 700010009;
 
     // Pictures go to outDir (created when missing).
     explicit DemoTour(const QString& outDir, QObject* parent = nullptr);
