@@ -64,13 +64,5 @@ void ChoiceSettingView::RetranslateUi() {
 }
 
 void ChoiceSettingView::Restore(QAbstractButton* clicked) {
-    if (checked_ != nullptr) {
-        checked_->setChecked(true);
-        return;
-    }
-    // Nothing was checked (a stored number without a button): an exclusive
-    // group cannot uncheck its last button.
-    group_->setExclusive(false);
-    clicked->setChecked(false);
-    group_->setExclusive(true);
+    RestoreCheck(group_, checked_, clicked);
 }

@@ -160,12 +160,5 @@ void LanguageSettingView::Refuse(const QString& reason) {
 }
 
 void LanguageSettingView::Restore(QAbstractButton* clicked) {
-    if (checked_ != nullptr) {
-        checked_->setChecked(true);
-        return;
-    }
-    // No row had the stored language: an exclusive group cannot uncheck its last button.
-    group_->setExclusive(false);
-    clicked->setChecked(false);
-    group_->setExclusive(true);
+    RestoreCheck(group_, checked_, clicked);
 }

@@ -2,6 +2,20 @@
 
 #include "WindowController.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+void RestoreCheck(QButtonGroup* group, QAbstractButton* previous, QAbstractButton* clicked) {
+    if (previous != nullptr) {
+        previous->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last checked button.
+    group->setExclusive(false);
+    clicked->setChecked(false);
+    group->setExclusive(true);
+}
+
 SettingSubView::SettingSubView(QWidget* parent) : StackView(parent) {
     SetTitleMode(0);
 }

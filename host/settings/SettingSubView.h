@@ -4,6 +4,14 @@
 
 #include "StackView.h"
 
+class QAbstractButton;
+class QButtonGroup;
+
+// Puts the check of an exclusive group back where it was before a click that
+// is not taken: on the previous button, or on none when none had it (a stored
+// value without a button).
+void RestoreCheck(QButtonGroup* group, QAbstractButton* previous, QAbstractButton* clicked);
+
 class SettingSubView : public StackView {
     Q_OBJECT
 public:

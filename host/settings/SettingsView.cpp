@@ -2,7 +2,6 @@
 
 #include "AboutSettingView.h"
 #include "LanguageSettingView.h"
-#include "LogoWidget.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "PressureUnitSettingView.h"
@@ -14,29 +13,14 @@
 #include "UIAdapter.h"
 #include "WindowController.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <utility>
 
 SettingsView::SettingsView(QWidget* parent) : StackView(parent) {
-    // The first page of a module: the logo bar instead of the title bar.
-    SetTitleMode(1);
+    titleLabel_ = AddModuleHeader();
     UIAdapter* ui = UIAdapter::instance();
-    AddTopWidget(new LogoWidget(this));
-
-    auto* header = new QHBoxLayout;
-    header->setSpacing(0);
-    header->setContentsMargins(ui->LayoutSize(QStringLiteral("space_60")), 0, 0, 0);
-    titleLabel_ = new QLabel(this);
-    titleLabel_->setObjectName(QStringLiteral("view_title"));
-    titleLabel_->setFont(ui->Font(QStringLiteral("font_size_38")));
-    titleLabel_->setStyleSheet(QStringLiteral("background:transparent;color:white;"));
-    titleLabel_->setFixedHeight(ui->LayoutSize(QStringLiteral("label_setting_title_height")));
-    header->addWidget(titleLabel_);
-    header->addStretch();
-    AddContentLayout(header);
 
     auto* rows = new QVBoxLayout;
     rows->setContentsMargins(0, 0, 0, 0);

@@ -1,10 +1,13 @@
 #include "StackView.h"
 
+#include "LogoWidget.h"
 #include "Trace.h"
 #include "UIAdapter.h"
 #include "WindowController.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +56,24 @@ void StackView::AddContentSpacer(QSpacerItem* spacer) {
 
 void StackView::RemoveContentWidget(QWidget* widget) {
     contentLayout_->removeWidget(widget);
+}
+
+QLabel* StackView::AddModuleHeader(const QList<QWidget*>& afterTitle) {
+    UIAdapter* ui = UIAdapter::instance();
+    SetTitleMode(1);
+    AddTopWidget(new LogoWidget(this));
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    header->setContentsMargins(ui->LayoutSize(QStringLiteral("space_60")), 0, 0, 0);
+    auto* title = new QLabel(this);
+    title->setObjectName(QStringLiteral("view_title"));
+    title->setFont(ui->Font(QStringLiteral("font_size_36")));
+    title->setFixedHeight(ui->LayoutSize(QStringLiteral("label_setting_title_height")));
+    header->addWidget(title);
+    for (QWidget* widget : afterTitle) header->addWidget(widget);
+    header->addStretch();
+    AddContentLayout(header);
+    return title;
 }
 
 void StackView::AddTopWidget(QWidget* widget) {

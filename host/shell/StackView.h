@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QLabel;
 class QLayout;
 class QSpacerItem;
 class QVBoxLayout;
@@ -51,6 +52,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Makes the page the first page of a module: the logo bar on top instead
+    // of the window's title bar, then a header row with the module's title
+    // label (style "view_title") and the given widgets after it. Returns the
+    // title label; the page sets its text.
+    QLabel* AddModuleHeader(const QList<QWidget*>& afterTitle = {});
 
     QVBoxLayout* ContentLayout() const { return contentLayout_; }
     int PaddingHor() const { return paddingHor_; }

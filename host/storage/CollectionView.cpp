@@ -3,7 +3,6 @@
 #include "CollectionInfoTable.h"
 #include "Dialog.h"
 #include "KSTableView.h"
-#include "LogoWidget.h"
 #include "MessageDialog.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
@@ -15,7 +14,6 @@
 #include "WindowController.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
@@ -39,8 +37,6 @@ void WithCollectionTable(Use use) {
 CollectionView::CollectionView(QWidget* parent) : StackView(parent) {
     setObjectName(QStringLiteral("CollectionView"));
     if (parent != nullptr) setFixedSize(parent->size());
-    // The page brings its own logo bar and title; the window's title bar stays hidden.
-    SetTitleMode(1);
     qRegisterMetaType<std::string>("std::string");
     WithCollectionTable([](CollectionInfoTable& table) { table.DeleteUnstarred(); });
     BuildPage();
@@ -49,22 +45,13 @@ CollectionView::CollectionView(QWidget* parent) : StackView(parent) {
 void CollectionView::BuildPage() {
     UIAdapter* ui = UIAdapter::instance();
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(0);
-    header->setContentsMargins(ui->LayoutSize(QStringLiteral("space_60")), 0, 0, 0);
-    titleLabel_ = new QLabel(this);
-    titleLabel_->setObjectName(QStringLiteral("view_title"));
-    titleLabel_->setFont(ui->Font(QStringLiteral("font_size_36")));
-    titleLabel_->setFixedHeight(ui->LayoutSize(QStringLiteral("label_setting_title_height")));
     countLabel_ = new QLabel(this);
     countLabel_->setObjectName(QStringLiteral("view_title"));
     countLabel_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     countLabel_->setFont(ui->Font(QStringLiteral("font_size_18")));
     countLabel_->setFixedHeight(ui->LayoutSize(QStringLiteral("btn_back_width")));
     countLabel_->setContentsMargins(ui->LayoutSize(QStringLiteral("space_10")), 0, 0, 0);
-    header->addWidget(titleLabel_);
-    header->addWidget(countLabel_);
-    header->addStretch();
+    titleLabel_ = AddModuleHeader({countLabel_});
 
     table_ = new KSTableView(this);
     table_->setStyleSheet(QStringLiteral("QTableView{background: transparent;border: none;color: black;}"));
@@ -96,8 +83,6 @@ void CollectionView::BuildPage() {
     connect(model_, &VehicleListModel::SignalCollectStatuChanged, this,
             &CollectionView::OnCollectStatuChanged);
 
-    AddTopWidget(new LogoWidget(this));
-    AddContentLayout(header);
     AddContentWidget(table_, 1, Qt::AlignHCenter);
     RetranslateUi();
 }

@@ -1,21 +1,11 @@
 // Favourites and history on a real SQLite file.
 #include "CollectionInfoTable.h"
 #include "DatabaseFixture.h"
+#include "StoredVehicle.h"
 
 #include <QFileInfo>
 
 namespace {
-
-CollectionInfo Vehicle(const QString& visualId, const QString& brand, const QString& model,
-                       const QString& year, const QString& area) {
-    CollectionInfo record;
-    record.SetVisualId(visualId);
-    record.SetBrand(brand);
-    record.SetModel(model);
-    record.SetYear(year);
-    record.SetSellArea(area);
-    return record;
-}
 
 const QString kAllRows =
     QStringLiteral("SELECT id, model, submodel, year, area, statu FROM collection_info_table");

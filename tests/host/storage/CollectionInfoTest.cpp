@@ -1,22 +1,8 @@
 // One stored vehicle: completeness, clearing between vehicles, the history text.
 #include "CollectionInfo.h"
+#include "StoredVehicle.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CollectionInfo Vehicle(const QString& visualId, const QString& brand, const QString& model,
-                       const QString& year, const QString& area) {
-    CollectionInfo record;
-    record.SetVisualId(visualId);
-    record.SetBrand(brand);
-    record.SetModel(model);
-    record.SetYear(year);
-    record.SetSellArea(area);
-    return record;
-}
-
-}  // namespace
 
 TEST(CollectionInfo, NewRecordIsStarredAndEmpty) {
     const CollectionInfo record;

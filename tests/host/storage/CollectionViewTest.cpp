@@ -9,6 +9,7 @@
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "ShellTestSupport.h"
+#include "StoredVehicle.h"
 #include "TitlePanel.h"
 #include "UIAdapter.h"
 #include "VehicleListDelegate.h"
@@ -29,17 +30,6 @@ void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace {
-
-CollectionInfo Vehicle(const QString& visualId, const QString& brand, const QString& model,
-                       const QString& year, const QString& area) {
-    CollectionInfo record;
-    record.SetVisualId(visualId);
-    record.SetBrand(brand);
-    record.SetModel(model);
-    record.SetYear(year);
-    record.SetSellArea(area);
-    return record;
-}
 
 // Seven vehicles as the module stores them. Prairie 2013 is sold in two areas
 // under the same ids; the make of the fourth is written in Chinese.
@@ -155,7 +145,8 @@ TEST_F(CollectionViewTest, SevenVehiclesMakeThreeRowsOfCards) {
     EXPECT_EQ(view->CountText(), QStringLiteral("(7)"));
     QStringList labels;
     for (QLabel* label : view->findChildren<QLabel*>(QStringLiteral("view_title"))) labels << label->text();
-    EXPECT_EQ(labels, (QStringList{"Favorites", "(7)"}));
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{"(7)", "Favorites"}));
     EXPECT_FALSE(collection_->Title()->isVisible()) << "the page has its own logo bar and title";
 
     VehicleListModel* model = view->Model();
@@ -351,6 +342,7 @@ TEST_F(CollectionViewTest, ALanguageChangeRetitlesThePage) {
     const bool translated = shelltest::WaitFor([&] { return view->Title() == QStringLiteral("Favoriten"); });
     QStringList labels;
     for (QLabel* label : view->findChildren<QLabel*>(QStringLiteral("view_title"))) labels << label->text();
+    labels.sort();
     const QString windowTitle = collection_->Title()->Text();
     QCoreApplication::removeTranslator(&german);
 
