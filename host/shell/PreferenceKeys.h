@@ -25,6 +25,13 @@ inline constexpr char kFirmwareVersion[] = "/about/firmware_version";
 inline constexpr char kInDiagnosis[] = "/dianosis/in_dianosis";
 inline constexpr char kInUpgrade[] = "/upgrade/in_upgrade";
 
+// The update service: its address (empty: the maker's address of OEM.ini),
+// the token prefix it expects (empty: the one the build was given) and the
+// path of its public key file (empty: the key built into the resources).
+inline constexpr char kUpdateServiceUrl[] = "/upgrade/service_url";
+inline constexpr char kUpdateTokenPrefix[] = "/upgrade/token_prefix";
+inline constexpr char kUpdatePublicKey[] = "/upgrade/public_key";
+
 inline constexpr int kDefaultLanguageType = 31;
 inline constexpr int kDefaultCountryType = 225;
 inline constexpr int kDefaultPressureUnit = 0;
