@@ -69,6 +69,8 @@ DiagController::DiagController(QObject* parent) : QObject(parent) {
             Qt::QueuedConnection);
     connect(vehicleCommon_, &VehicleCommon::SignalStartFailed, this, &DiagController::OnStartFailed,
             Qt::QueuedConnection);
+    connect(vehicleCommon_, &VehicleCommon::SignalUpdateRolledBack, this, &DiagController::SignalUpdateRolledBack,
+            Qt::QueuedConnection);
     connect(this, &DiagController::SignalReadDeviceVersions, vehicleCommon_,
             &VehicleCommon::OnReadDeviceVersions, Qt::QueuedConnection);
     connect(vehicleCommon_, &VehicleCommon::SignalDeviceVersions, this, &DiagController::SignalDeviceVersions,

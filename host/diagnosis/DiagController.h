@@ -69,6 +69,8 @@ signals:
     void SignalUpdateData(QString data);
     // The module could not be started; reason is for the technician's eyes.
     void SignalStartFailed(QString reason);
+    // An update that did not start was undone (see VehicleCommon).
+    void SignalUpdateRolledBack();
     void SignalReadDeviceVersions(int request);
     // The device's version text; empty when the device did not answer.
     void SignalDeviceVersions(int request, QString text);

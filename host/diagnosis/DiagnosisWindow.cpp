@@ -88,6 +88,7 @@ DiagnosisWindow::DiagnosisWindow(QWidget* parent) : QWidget(parent) {
     connect(this, &DiagnosisWindow::SignalReplyDeviceState, controller_, &DiagController::OnReplyDeviceState);
     connect(controller_, &DiagController::SignalUpdateData, this, &DiagnosisWindow::OnUpdateUI);
     connect(controller_, &DiagController::SignalStartFailed, this, &DiagnosisWindow::OnStartFailed);
+    connect(controller_, &DiagController::SignalUpdateRolledBack, this, &DiagnosisWindow::OnUpdateRolledBack);
     connect(controller_, &DiagController::SignalDeviceVersions, this, &DiagnosisWindow::SignalDeviceVersions);
 }
 
@@ -282,6 +283,16 @@ void DiagnosisWindow::OnStartFailed(QString reason) {
     started_ = false;
     if (auto* loading = qobject_cast<StartDiagnoseView*>(pageView_.data())) loading->SetFailed(reason);
     auto* dialog = new MessageDialog(reason, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetButtons(Dialog::kYes, {tr("OK")});
+    dialog->Show();
+}
+
+void DiagnosisWindow::OnUpdateRolledBack() {
+    QLM_TRACE("the last update was rolled back");
+    auto* dialog = new MessageDialog(
+        tr("The last update could not be started. The version before it has been restored."),
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->SetButtons(Dialog::kYes, {tr("OK")});
     dialog->Show();

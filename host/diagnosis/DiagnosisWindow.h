@@ -69,6 +69,8 @@ public slots:
     int32_t OnResponeData(QString data);
     // The module could not be loaded or sent no first screen.
     void OnStartFailed(QString reason);
+    // The last update did not start and was undone: the technician is told.
+    void OnUpdateRolledBack();
 
 private:
     using PageFactory = DiagBaseView* (*)(DiagnosisWindow* window);

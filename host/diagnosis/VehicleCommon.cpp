@@ -4,10 +4,13 @@
 #include "Device.h"
 #include "DeviceVersionQuery.h"
 #include "Display.h"
+#include "InstallThread.h"
 #include "LocalePreference.h"
 #include "Trace.h"
+#include "UpdateStaging.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <filesystem>
@@ -65,11 +68,28 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
         emit SignalStartFailed(QStringLiteral("a diagnosis is already running"));
         return false;
     }
+    QString reason;
+    if (StartModule(path, historyData, &reason)) {
+        ConfirmUpdates();
+        return true;
+    }
+    // An update that does not start is undone, and the module gets one more
+    // try with what was there before.
+    if (RollBackUpdates()) {
+        QLM_TRACE("rolled back the last update: ", reason);
+        emit SignalUpdateRolledBack();
+        if (StartModule(path, historyData, &reason)) return true;
+    }
+    emit SignalStartFailed(reason);
+    return false;
+}
+
+bool VehicleCommon::StartModule(const QString& path, const QString& historyData, QString* reason) {
     auto library = std::make_unique<SharedLibrary>();
     if (!library->Load(LoaderPath(path))) {
-        emit SignalStartFailed(QStringLiteral("cannot load the vehicle module %1: %2")
-                                   .arg(path, QString::fromStdString(library->LastError())));
-        return true;
+        *reason = QStringLiteral("cannot load the vehicle module %1: %2")
+                      .arg(path, QString::fromStdString(library->LastError()));
+        return false;
     }
     library_ = std::move(library);
 
@@ -79,8 +99,7 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
         // Nothing of the module ran: unloading is all there is to undo, and
         // the next start tries again from the beginning.
         UnloadLibrary();
-        emit SignalStartFailed(QStringLiteral("the vehicle module %1 has no %2")
-                                   .arg(path, QLatin1String(kQLMMainSymbol)));
+        *reason = QStringLiteral("the vehicle module %1 has no %2").arg(path, QLatin1String(kQLMMainSymbol));
         return false;
     }
 
@@ -119,11 +138,36 @@ bool VehicleCommon::OnStartup(QString path, QString historyData) {
         // The module is loaded but has nothing to show: end it as a closed
         // diagnosis ends, so that the next start loads it afresh.
         OnClose();
-        emit SignalStartFailed(QStringLiteral("the vehicle module sent no screen: its text or menu files "
-                                              "under %1 could not be read")
-                                   .arg(QString::fromLocal8Bit(startup_.vehicleRoot.c_str())));
+        *reason = QStringLiteral("the vehicle module sent no screen: its text or menu files under %1 could "
+                                 "not be read")
+                      .arg(QString::fromLocal8Bit(startup_.vehicleRoot.c_str()));
+        return false;
     }
     return true;
+}
+
+// The module started: the vehicle data and the TPMS library it was given
+// stay. A library whose file is not there or empty is not kept, even though
+// the module only opens it when it prepares the device.
+void VehicleCommon::ConfirmUpdates() {
+    const QString vehicles = InstallThread::VehicleDataRoot();
+    if (UpdateStaging::IsPending(vehicles)) UpdateStaging::Confirm(vehicles);
+    const QString library = InstallThread::TpmsLibraryRoot();
+    if (!UpdateStaging::IsPending(library)) return;
+    if (QFileInfo(library + QStringLiteral("/TpmsLib.kst")).size() > 0) {
+        UpdateStaging::Confirm(library);
+    } else if (UpdateStaging::RollBack(library)) {
+        QLM_TRACE("the TPMS library of the last update is missing; rolled back");
+        emit SignalUpdateRolledBack();
+    }
+}
+
+bool VehicleCommon::RollBackUpdates() {
+    bool rolledBack = false;
+    for (const QString& root : {InstallThread::VehicleDataRoot(), InstallThread::TpmsLibraryRoot()}) {
+        if (UpdateStaging::IsPending(root) && UpdateStaging::RollBack(root)) rolledBack = true;
+    }
+    return rolledBack;
 }
 
 void VehicleCommon::OnClose() {

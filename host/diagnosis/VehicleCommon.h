@@ -45,6 +45,9 @@ signals:
     // "QLMMain", or the module sent no screen (its texts or menus could not
     // be read). The window tells the technician instead of waiting.
     void SignalStartFailed(QString reason);
+    // The last update of the vehicle data or TPMS library did not start and
+    // the version before it is back in place.
+    void SignalUpdateRolledBack();
     // The device's version text asked for with request; empty when the
     // device did not answer.
     void SignalDeviceVersions(int request, QString text);
@@ -63,6 +66,12 @@ public slots:
 
 private:
     void UnloadLibrary();
+    // Loads the module and runs its entry point up to its first screen;
+    // false with the reason, everything undone, when it does not get there.
+    bool StartModule(const QString& path, const QString& historyData, QString* reason);
+    // After an update: keeps what started, or puts back what did not.
+    void ConfirmUpdates();
+    bool RollBackUpdates();
 
     std::unique_ptr<SharedLibrary> library_;
     StartupInfo startup_;

@@ -15,6 +15,7 @@
 #include "Toast.h"
 #include "Trace.h"
 #include "UIAdapter.h"
+#include "UpgradeView.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -26,7 +27,6 @@ namespace {
 
 // Module titles, translated in this class's context where they are shown.
 const char* const kDiagnosisTitle = QT_TRANSLATE_NOOP("HomeWindow", "Diagnosis");
-const char* const kUpgradeTitle = QT_TRANSLATE_NOOP("HomeWindow", "Upgrade");
 const char* const kHelpTitle = QT_TRANSLATE_NOOP("HomeWindow", "Help");
 
 // A module window's first page backs out to nothing (see StackWindow).
@@ -244,12 +244,15 @@ QWidget* HomeWindow::CreateSettingsWindow() {
     return window;
 }
 
-// The upgrade view goes here: OnDeviceChanged (connected_) at once,
-// SignalChangeView -> OnModuleClick, SignalConnectChanged -> its OnDeviceChanged,
-// its SignalStopDiagnosis -> the diagnosis window's OnStopDiagnosis.
+// The upgrade page hears of the device at once and on every change; its stop
+// reaches the diagnosis window whenever that exists.
 QWidget* HomeWindow::CreateUpgradeView() {
-    QWidget* window = CreatePlaceholderWindow(kUpgradeTitle);
-    return window;
+    auto* view = new UpgradeView(pageArea_);
+    view->OnDeviceChanged(connected_);
+    connect(view, &UpgradeView::SignalChangeView, this, &HomeWindow::OnModuleClick);
+    connect(this, &HomeWindow::SignalConnectChanged, view, &UpgradeView::OnDeviceChanged);
+    connect(view, &UpgradeView::SignalStopDiagnosis, this, &HomeWindow::OnStopDiagnosis);
+    return view;
 }
 
 // The help window (a stack window, first page the help view) goes here.

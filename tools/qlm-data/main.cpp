@@ -10,6 +10,8 @@
 //   qlm-data lint DIR                       checks a Vehicles tree
 //   qlm-data synth --vehicles N DEST        synthetic Vehicles tree of N vehicles
 //   qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin   image -> firmware file
+//   qlm-data package-vehicles VEHICLES VERSION OUT.zip   Vehicles tree -> vehicle data update package
+//   qlm-data package-library VEHICLES VERSION OUT.zip    Vehicles tree -> TPMS library update package
 //
 // Exit status: 0 done (lint: no fault), 1 faulty input (one line per fault), 2 bad usage.
 #include <cerrno>
@@ -26,6 +28,7 @@
 #include "ScrambledFile.h"
 #include "SyntheticData.h"
 #include "TpmsLibrarySource.h"
+#include "UpdatePackage.h"
 #include "VehicleBuilder.h"
 
 namespace {
@@ -44,7 +47,9 @@ int Usage() {
                  "       qlm-data build-vehicles SRC DEST\n"
                  "       qlm-data lint DIR\n"
                  "       qlm-data synth --vehicles N DEST\n"
-                 "       qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin\n";
+                 "       qlm-data pack-firmware IMAGE --version TEXT --model NAME --check N OUT.bin\n"
+                 "       qlm-data package-vehicles VEHICLES VERSION OUT.zip\n"
+                 "       qlm-data package-library VEHICLES VERSION OUT.zip\n";
     return kExitUsage;
 }
 
@@ -140,6 +145,8 @@ int main(int argc, char** argv) {
     if (command == "synth") return Synth(args);
     if (command == "lint") return args.size() == 1 ? Lint(args[0]) : Usage();
     if (command == "pack-firmware") return firmwarefile::PackCommand(args, std::cerr);
+    if (command == "package-vehicles" || command == "package-library")
+        return updatepackage::PackageCommand(command, args, std::cerr);
     if (args.size() != 2) return Usage();
     if (command == "pack-menu") return Pack(ScrambledFile::Kind::Menu, args[0], args[1]);
     if (command == "unpack-menu") return Unpack(ScrambledFile::Kind::Menu, args[0], args[1]);

@@ -4,14 +4,18 @@
 
 #include "CollectionInfo.h"
 #include "Display.h"
+#include "InstallThread.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "ScopedEnvironment.h"
 #include "UIRecords.h"
+#include "UpdateStaging.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -252,3 +256,90 @@ INSTANTIATE_TEST_SUITE_P(Causes, BridgeFailure,
                              for (char& c : n) if (c == ' ') c = '_';
                              return n;
                          });
+
+// ---- after an update ---------------------------------------------------------------------------
+
+// An application directory with a copy of the built vehicle data (an update
+// changes it), and an update of it swapped in as the installer leaves it.
+class BridgeAfterUpdate : public ::testing::Test {
+protected:
+    static constexpr int kStartTimeoutMs = 20000;
+
+    void SetUp() override {
+        std::error_code error;
+        std::filesystem::copy(QLM_APP_DIR "/Vehicles", app.FilePath("/Vehicles").toStdString(),
+                              std::filesystem::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+    }
+
+    // Swaps in an update that carries these files (paths below Vehicles/).
+    void Update(const QList<QPair<QString, QByteArray>>& files) {
+        const QString root = InstallThread::VehicleDataRoot();
+        ASSERT_TRUE(UpdateStaging::PrepareStaging(root));
+        for (const auto& [path, content] : files) {
+            const QString staged = UpdateStaging::StagingDir(root) + QLatin1Char('/') + path;
+            QDir().mkpath(QFileInfo(staged).absolutePath());
+            QFile file(staged);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        ASSERT_TRUE(UpdateStaging::Commit(root, QStringLiteral("V9.9")));
+        ASSERT_TRUE(UpdateStaging::IsPending(root));
+    }
+
+    // Starts a diagnosis; the first screen, or empty when none came.
+    QString Start(DiagController& controller) {
+        QObject::connect(&controller, &DiagController::SignalUpdateData, &controller,
+                         [this](const QString& data) { screens << data; });
+        QObject::connect(&controller, &DiagController::SignalStartFailed, &controller,
+                         [this](const QString& reason) { failures << reason; });
+        QObject::connect(&controller, &DiagController::SignalUpdateRolledBack, &controller,
+                         [this] { ++rollBacks; });
+        controller.Start(DiagController::ModulePath(), QString());
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        while (screens.isEmpty() && failures.isEmpty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        controller.WaitForWorker();
+        QCoreApplication::processEvents();
+        return screens.value(0);
+    }
+
+    TempAppDir app;
+    QStringList screens;
+    QStringList failures;
+    int rollBacks = 0;
+};
+
+// A module that does not load puts the version before it back, and the
+// diagnosis starts with that one; the technician is told.
+TEST_F(BridgeAfterUpdate, AModuleThatDoesNotLoadIsRolledBackAndTheOldOneStarts) {
+    const QString module = QStringLiteral("/Vehicles/TPMS/QLMVehicle_Release.so");
+    const QByteArray working = app.Read(module);
+    ASSERT_FALSE(working.isEmpty());
+    Update({{QStringLiteral("TPMS/QLMVehicle_Release.so"), QByteArrayLiteral("not a library")},
+            {QStringLiteral("TPMS/version.txt"), QByteArrayLiteral("V9.9\n")}});
+
+    DiagController controller;
+    EXPECT_FALSE(Start(controller).isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(rollBacks, 1);
+    EXPECT_FALSE(UpdateStaging::IsPending(InstallThread::VehicleDataRoot()));
+    EXPECT_EQ(app.Read(module), working);
+    EXPECT_NE(app.Read(QStringLiteral("/Vehicles/TPMS/version.txt")), QByteArrayLiteral("V9.9\n"));
+    controller.Close();
+    controller.WaitForWorker();
+}
+
+// An update that starts is kept: no longer pending, nothing put back.
+TEST_F(BridgeAfterUpdate, AnUpdateThatStartsIsKept) {
+    Update({{QStringLiteral("TPMS/version.txt"), QByteArrayLiteral("V9.9\n")}});
+
+    DiagController controller;
+    EXPECT_FALSE(Start(controller).isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(rollBacks, 0);
+    EXPECT_FALSE(UpdateStaging::IsPending(InstallThread::VehicleDataRoot()));
+    EXPECT_EQ(app.Read(QStringLiteral("/Vehicles/TPMS/version.txt")), QByteArrayLiteral("V9.9\n"));
+    controller.Close();
+    controller.WaitForWorker();
+}
