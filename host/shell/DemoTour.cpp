@@ -4,6 +4,8 @@
 #include "CollectionView.h"
 #include "LanguageSettingView.h"
 #include "NavigationBar.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
 #include "PressureUnitSettingView.h"
 #include "SettingsButton.h"
 #include "SettingsView.h"
@@ -25,6 +27,8 @@
 #include "PushButton.h"
 #include "Trace.h"
 #include "UIRecords.h"
+#include "UpgradeFrame.h"
+#include "UpgradeView.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
 
@@ -32,6 +36,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
@@ -334,6 +339,40 @@ void DemoTour::BuildSteps() {
     steps_.push_back({QStringLiteral("settings-units"),
                       [] { return FindVisible<PressureUnitSettingView>() != nullptr; }, shot("settings-units"),
                       kPageSettleMs});
+
+    // The upgrade page is refused while a diagnosis function is open: back to
+    // the vehicle selection first. Then the packages the update service
+    // offers, and their download under way.
+    steps_.push_back({QStringLiteral("back to the diagnosis"), always, [] { return SelectModule(ModuleDiagnosis); }});
+    for (int i = 0; i < 3; ++i) {
+        steps_.push_back({QStringLiteral("back to the selection"),
+                          [] { return SelectionPage() != nullptr || BackOfPage() != nullptr; },
+                          [] { return SelectionPage() != nullptr || Click(BackOfPage()); }, kPageSettleMs});
+    }
+    steps_.push_back({QStringLiteral("open upgrade"),
+                      [] {
+                          return SelectionPage() != nullptr &&
+                                 !GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInDiagnosis), true);
+                      },
+                      [] { return SelectModule(ModuleUpgrade); }});
+    steps_.push_back({QStringLiteral("upgrade"),
+                      [] {
+                          UpgradeView* page = FindVisible<UpgradeView>();
+                          return page != nullptr && !page->IsQuerying() && !page->Packages().isEmpty();
+                      },
+                      shot("upgrade"), kPageSettleMs});
+    steps_.push_back({QStringLiteral("start the upgrade"),
+                      [] {
+                          UpgradeView* page = FindVisible<UpgradeView>();
+                          return page != nullptr && page->UpgradeButton()->isEnabled();
+                      },
+                      [] { return Click(FindVisible<UpgradeView>()->UpgradeButton()); }});
+    steps_.push_back({QStringLiteral("upgrade-progress"),
+                      [] {
+                          UpgradeView* page = FindVisible<UpgradeView>();
+                          return page != nullptr && page->Frame()->ProgressBar()->value() >= 20;
+                      },
+                      shot("upgrade-progress")});
 }
 
 void DemoTour::Poll() {

@@ -4,7 +4,8 @@
 // list, the preparation, the activation guide and results of a five-wheel
 // vehicle (kept as a favourite), its three programming pages, its relearn
 // guide, the vehicles an OE part fits, then the favourites with the vehicle's
-// card, the settings, their language page and the pressure unit page.
+// card, the settings, their language page and the pressure unit page, and the
+// upgrade page with the packages on offer and their download under way.
 // scripts/demo --tour runs it
 // against the device emulator; the user manual takes its pictures from it.
 //
