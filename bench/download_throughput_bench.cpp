@@ -206,13 +206,7 @@ double CurlSeconds() {
 
 double Sha256Seconds(const QString& path) {
     const auto started = Clock::now();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1.0;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray block(kWriteBlockBytes, Qt::Uninitialized);
-    for (qint64 count; (count = file.read(block.data(), block.size())) > 0;) {
-        hash.addData(block.constData(), static_cast<int>(count));
-    }
+    if (DownloadFile::FileSha256(path).isEmpty()) return -1.0;
     return std::chrono::duration<double>(Clock::now() - started).count();
 }
 

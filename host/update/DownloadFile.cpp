@@ -27,28 +27,6 @@ namespace {
 const QLatin1String kTmpSuffix(".tmp");
 constexpr int kHashBlockBytes = 1 << 20;
 
-// Lowercase hexadecimal SHA-256 of the file, read block by block; empty when
-// the file cannot be read. Runs on a pool thread and touches nothing else.
-// libcrypto's digest, an order of magnitude faster than the toolkit's here:
-// the hash is most of the time a large package takes after its last byte.
-QByteArray FileSha256(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return QByteArray();
-    QByteArray block(kHashBlockBytes, Qt::Uninitialized);
-    for (;;) {
-        const qint64 count = file.read(block.data(), block.size());
-        if (count < 0) return QByteArray();
-        if (count == 0) break;
-        if (EVP_DigestUpdate(context.get(), block.constData(), static_cast<size_t>(count)) != 1) return QByteArray();
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex();
-}
-
 bool IsSha256Text(const QString& text) {
     if (text.size() != 64) return false;
     for (const QChar c : text) {
@@ -96,6 +74,26 @@ const char* ErrorName(QNetworkReply::NetworkError error) {
 }
 
 }  // namespace
+
+// libcrypto's digest, an order of magnitude faster than the toolkit's here:
+// the hash is most of the time a large package takes after its last byte.
+QByteArray DownloadFile::FileSha256(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return QByteArray();
+    QByteArray block(kHashBlockBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = file.read(block.data(), block.size());
+        if (count < 0) return QByteArray();
+        if (count == 0) break;
+        if (EVP_DigestUpdate(context.get(), block.constData(), static_cast<size_t>(count)) != 1) return QByteArray();
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex();
+}
 
 DownloadFile::DownloadFile(QObject* parent) : QObject(parent) {
     qRegisterMetaType<SoftwareData>("SoftwareData");
@@ -395,7 +393,7 @@ void DownloadFile::BeginCheck(const QString& path, Check check) {
         if (generation != checkGeneration_ || stopped_) return;
         OnChecked(path, check, sha256);
     });
-    watcher->setFuture(QtConcurrent::run(FileSha256, path));
+    watcher->setFuture(QtConcurrent::run(&DownloadFile::FileSha256, path));
 }
 
 void DownloadFile::OnChecked(const QString& path, Check check, const QByteArray& sha256) {

@@ -75,6 +75,10 @@ public:
     static constexpr int kContinueAfterFoundMs = 100;
     static constexpr int kContinueAfterFinishedMs = 50;
 
+    // Lowercase hexadecimal SHA-256 of a file, read in blocks; empty when the
+    // file cannot be read. The check of every finished download; safe on any thread.
+    static QByteArray FileSha256(const QString& path);
+
     explicit DownloadFile(QObject* parent = nullptr);
     // Ends the transfer (the .tmp keeps its bytes) and the queue thread.
     ~DownloadFile() override;
