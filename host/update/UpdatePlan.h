@@ -3,7 +3,7 @@
 //
 //   kind          recognised by                 installed version from          after download
 //   vehicle data  type "SERVICE"                "/Vehicles/TPMS/version.txt"    install
-//   TPMS library  name "TPMSLIB"                "/Vehicles/TpmsLib/version.txt" install
+//   TPMS library  name or id "TPMSLIB"          "/Vehicles/TpmsLib/version.txt" install
 //   firmware      name "FIRMWARE"               "/about/firmware_version"       write into the device
 //   application   type "APP"                    "VersionName" of "/Version.txt" start it, quit
 //

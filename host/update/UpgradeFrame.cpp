@@ -49,11 +49,15 @@ UpgradeFrame::UpgradeFrame(QWidget* parent) : QFrame(parent) {
     layout->addWidget(label_, 0, Qt::AlignHCenter);
 
     empty_->setText(EmptyText());
+    // Nothing is known before the first answer of the service.
+    empty_->hide();
 }
 
 void UpgradeFrame::SetPackages(const QList<SoftwareData>& packages) {
     for (UpgradeDetailWidget* detail : details_) {
         packagesLayout_->removeWidget(detail);
+        // Gone from the picture now, not only once the deletion comes round.
+        detail->hide();
         detail->deleteLater();
     }
     details_.clear();
@@ -61,13 +65,15 @@ void UpgradeFrame::SetPackages(const QList<SoftwareData>& packages) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const SoftwareData& a, const SoftwareData& b) {
         return CompareVersions(a.getVersion(), b.getVersion()) < 0;
     });
-    // The stretch after the packages of the last list.
+    // The stretches around the packages of the last list.
     for (int i = packagesLayout_->count() - 1; i >= 0; --i) {
         if (QLayoutItem* item = packagesLayout_->itemAt(i); item->spacerItem() != nullptr) {
             packagesLayout_->removeItem(item);
             delete item;
         }
     }
+    // Centred under the frame's middle, like the progress bar and the label.
+    if (!sorted.isEmpty()) packagesLayout_->addStretch(1);
     for (const SoftwareData& package : sorted) {
         auto* detail = new UpgradeDetailWidget(package, this);
         packagesLayout_->addWidget(detail);

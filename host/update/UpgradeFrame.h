@@ -1,5 +1,6 @@
 // The middle of the upgrade page: the packages to install side by side (or
 // "All software is up to date"), a progress bar and a status line below.
+// Until the first SetPackages the package area is blank.
 #pragma once
 
 #include "SoftwareData.h"
@@ -17,7 +18,7 @@ class UpgradeFrame : public QFrame {
 public:
     explicit UpgradeFrame(QWidget* parent = nullptr);
 
-    // Shows these packages, sorted by version.
+    // Shows these packages, sorted by version; none: the empty text.
     void SetPackages(const QList<SoftwareData>& packages);
     QList<UpgradeDetailWidget*> Details() const { return details_; }
     QString EmptyText() const;

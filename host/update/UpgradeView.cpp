@@ -43,6 +43,11 @@ UpgradeView::UpgradeView(QWidget* parent) : StackView(parent) {
     qRegisterMetaType<SoftwareData>("SoftwareData");
     qRegisterMetaType<QList<SoftwareData>>("QList<SoftwareData>");
     UIAdapter* ui = UIAdapter::instance();
+    // The home window shows the page without a stack window around it, so the
+    // page brings the background its white texts are drawn for.
+    setObjectName(QStringLiteral("UpgradeView"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#UpgradeView{background: #101013;}"));
 
     deviceCheckBox_ = new QCheckBox(this);
     deviceCheckBox_->setObjectName(QStringLiteral("UpgradeView_CheckBox"));
@@ -86,18 +91,20 @@ UpgradeView::UpgradeView(QWidget* parent) : StackView(parent) {
     connect(refreshButton_, &QPushButton::clicked, this, &UpgradeView::OnBtnRefrshClicked);
     connect(this, &UpgradeView::SigRefreshPrg, frame_, &UpgradeFrame::OnProgress);
     connect(this, &UpgradeView::SigRefreshPrgLabel, frame_, &UpgradeFrame::OnLabel);
-    connect(this, &UpgradeView::SignalUpdateData, this, &UpgradeView::OnUpdateData, Qt::QueuedConnection);
+    connect(this, &UpgradeView::SignalUpdateData, this, &UpgradeView::OnUpdateData);
+    connect(this, &UpgradeView::SignalStop, this, &UpgradeView::OnQueryStopped);
     connect(&query_, &QFutureWatcherBase::finished, this, &UpgradeView::OnQueryDone);
-    connect(&firmware_, &QFutureWatcherBase::finished, this, [this] { OnFirmwareUpdated(firmware_.result()); });
+    connect(&firmware_, &QFutureWatcherBase::finished, this,
+            [this] { OnFirmwareUpdated(firmware_.result()); });
     RetranslateUi();
     ShowDeviceState();
 }
 
 UpgradeView::~UpgradeView() {
-    // A pool thread still busy must not report into a page that is gone.
+    // A query still running touches nothing of the page and ends by its own
+    // time-out; the firmware update holds the device and is waited for.
     disconnect(&query_, nullptr, this, nullptr);
     disconnect(&firmware_, nullptr, this, nullptr);
-    query_.waitForFinished();
     firmware_.waitForFinished();
 }
 
@@ -115,7 +122,12 @@ void UpgradeView::RetranslateUi() {
     title_->setText(tr("Upgrade"));
     upgradeButton_->setText(retry_ ? tr("Retry") : tr("Upgrade"));
     refreshButton_->setText(tr("Refresh"));
-    ShowDeviceState();
+    deviceCheckBox_->setText(connected_ ? tr("Connected") : tr("Disconnect"));
+    if (showsDeviceHint_) emit SigRefreshPrgLabel(DeviceHint());
+}
+
+QString UpgradeView::DeviceHint() {
+    return tr("Connect devices to QLM4800 via USB ....");
 }
 
 void UpgradeView::OnDeviceChanged(bool connected) {
@@ -126,9 +138,16 @@ void UpgradeView::OnDeviceChanged(bool connected) {
 void UpgradeView::ShowDeviceState() {
     deviceCheckBox_->setChecked(connected_);
     deviceCheckBox_->setText(connected_ ? tr("Connected") : tr("Disconnect"));
-    if (!connected_ && !running_) emit SigRefreshPrgLabel(tr("Connect devices to QLM4800 via USB ...."));
-    if (connected_ && !running_ && frame_->Label()->text() == tr("Connect devices to QLM4800 via USB ...."))
+    // Only a change of the device brings the hint: the outcome of a run
+    // (vehicle data installs without a device) stays readable until then.
+    if (running_) return;
+    if (!connected_) {
+        showsDeviceHint_ = true;
+        emit SigRefreshPrgLabel(DeviceHint());
+    } else if (showsDeviceHint_) {
+        showsDeviceHint_ = false;
         emit SigRefreshPrgLabel(QString());
+    }
 }
 
 // ---- the query --------------------------------------------------------------
@@ -138,28 +157,45 @@ void UpgradeView::OnBtnRefrshClicked() {
 }
 
 void UpgradeView::Query() {
-    // An update under way keeps its list; so does one of another page.
-    if (running_ || query_.isRunning() || GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInUpgrade), false))
+    // An update under way keeps its list; so does one of another page. One
+    // query at a time: Code holds the outcome of the last one.
+    if (running_ || querying_ || query_.isRunning() ||
+        GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInUpgrade), false))
         return;
+    querying_ = true;
+    dropAnswer_ = false;
     if (loading_ == nullptr) loading_ = new Loading(this);
     loading_->ShowFor(kQueryOverlayMs);
     refreshButton_->setEnabled(false);
-    query_.setFuture(QtConcurrent::run([this] {
-        // Only an accepted request brings a list (which may be empty).
-        if (const std::optional<QList<SoftwareData>> packages = QueryProducts()) emit SignalUpdateData(*packages);
-    }));
+    // The pool thread gets nothing of the page: a page closed meanwhile does
+    // not wait for the answer.
+    query_.setFuture(QtConcurrent::run([] { return QueryProducts(); }));
+}
+
+void UpgradeView::OnQueryStopped() {
+    if (!querying_) return;
+    dropAnswer_ = true;
+    querying_ = false;
+    if (loading_ != nullptr) loading_->close();
 }
 
 void UpgradeView::OnQueryDone() {
+    const std::optional<QList<SoftwareData>> packages = query_.result();
+    if (dropAnswer_) {
+        dropAnswer_ = false;
+        refreshButton_->setEnabled(!running_);
+        return;
+    }
     if (loading_ != nullptr) loading_->close();
     refreshButton_->setEnabled(!running_);
     const int code = Code::Instance()->FetchCode();
-    QLM_TRACE("query: ", code);
-    if (code == 200) {
-        queried_ = true;
-    } else {
-        ShowToast(Code::Instance()->FetchMessage(), kToastMs);
-    }
+    QLM_TRACE("query: ", code, packages ? " accepted" : " not accepted");
+    if (packages) emit SignalUpdateData(*packages);
+    if (code == Code::kExchangeWorked) queried_ = true;
+    // A refused request (a token the service does not take, say) brings no
+    // list; its message says why, like that of a failed exchange.
+    if (!packages) ShowToast(Code::Instance()->FetchMessage(), kToastMs);
+    querying_ = false;
 }
 
 void UpgradeView::OnUpdateData(const QList<SoftwareData>& datas) {
@@ -177,10 +213,7 @@ void UpgradeView::OnUpdateData(const QList<SoftwareData>& datas) {
 
 // ---- the run ----------------------------------------------------------------
 
-void UpgradeView::OnBtnUpgradeClicked() {
-    if (running_ || packages_.isEmpty()) return;
-    emit SignalStopDiagnosis();
-    SetRunning(true);
+DownloadFile* UpgradeView::Downloader() {
     if (downloader_ == nullptr) {
         downloader_ = new DownloadFile(this);
         connect(downloader_, &DownloadFile::SignalDownloadStart, this, &UpgradeView::OnDownloadStart);
@@ -188,6 +221,17 @@ void UpgradeView::OnBtnUpgradeClicked() {
         connect(downloader_, &DownloadFile::SignalDownloadFinished, this, &UpgradeView::OnDownloadFinished);
         connect(downloader_, &DownloadFile::SignalDownloadStopped, this, &UpgradeView::OnDownloadStopped);
     }
+    return downloader_;
+}
+
+void UpgradeView::OnBtnUpgradeClicked() {
+    if (running_ || querying_ || packages_.isEmpty()) return;
+    emit SignalStopDiagnosis();
+    showsDeviceHint_ = false;
+    // "Retry" is the offer after a failure, not the name of the run it starts.
+    retry_ = false;
+    SetRunning(true);
+    RetranslateUi();
     StartNext();
 }
 
@@ -200,7 +244,7 @@ void UpgradeView::SetRunning(bool running) {
 
 void UpgradeView::StartNext() {
     emit SigRefreshPrg(0);
-    downloader_->AddDownload(packages_.first());
+    Downloader()->AddDownload(packages_.first());
 }
 
 void UpgradeView::OnDownloadStart(int id) {
@@ -229,9 +273,12 @@ void UpgradeView::OnDownloadFinished(int id, bool success, const QString& filePa
         case PackageKind::TpmsLibrary:
             if (installer_ == nullptr) {
                 installer_ = new InstallThread(this);
-                connect(installer_, &InstallThread::SignalInstallStarted, this, &UpgradeView::OnInstallStarted);
-                connect(installer_, &InstallThread::SignalInstallProgress, this, &UpgradeView::OnInstallProgress);
-                connect(installer_, &InstallThread::SignalInstallFinished, this, &UpgradeView::OnInstallFinished);
+                connect(installer_, &InstallThread::SignalInstallStarted, this,
+                        &UpgradeView::OnInstallStarted);
+                connect(installer_, &InstallThread::SignalInstallProgress, this,
+                        &UpgradeView::OnInstallProgress);
+                connect(installer_, &InstallThread::SignalInstallFinished, this,
+                        &UpgradeView::OnInstallFinished);
             }
             installer_->AddInstall(package);
             if (!installer_->isRunning()) installer_->start();

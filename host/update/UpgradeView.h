@@ -13,6 +13,9 @@
 //
 // The page asks the service when it is shown and on "Refresh", on a pool
 // thread behind the loading overlay; the window keeps repainting meanwhile.
+// The frame claims "All software is up to date" only after the service
+// accepted a query and nothing it offers is newer; a query that fails or is
+// refused shows the service's message and leaves the list as it was.
 #pragma once
 
 #include "ModuleType.h"
@@ -22,6 +25,8 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QPointer>
+
+#include <optional>
 
 class DownloadFile;
 class InstallThread;
@@ -40,11 +45,15 @@ public:
     const QList<SoftwareData>& Packages() const { return packages_; }
     bool IsQueried() const { return queried_; }
     bool IsRunning() const { return running_; }
-    bool IsQuerying() const { return query_.isRunning(); }
+    // From the start of a query until its answer is shown.
+    bool IsQuerying() const { return querying_; }
     UpgradeFrame* Frame() const { return frame_; }
     QPushButton* UpgradeButton() const { return upgradeButton_; }
     QPushButton* RefreshButton() const { return refreshButton_; }
     QCheckBox* DeviceCheckBox() const { return deviceCheckBox_; }
+    // The downloader of the run, made on first use (tests shorten its stall
+    // interval through it).
+    DownloadFile* Downloader();
 
 signals:
     void SigRefreshPrg(int percent);
@@ -77,6 +86,8 @@ private:
     // Asks the service for its packages, unless a query or an update runs.
     void Query();
     void OnQueryDone();
+    // SignalStop: the overlay goes and the running query's answer is dropped.
+    void OnQueryStopped();
     // Works on the first package of the list.
     void StartNext();
     // The run ends at the first package with this message; "Retry" restarts it.
@@ -87,20 +98,28 @@ private:
     void StartFirmwareUpdate(const QString& path);
     void OnFirmwareUpdated(int result);
     void SetRunning(bool running);
+    // The device came or went: the check box and, while idle, the hint to
+    // connect the device on the label.
     void ShowDeviceState();
+    static QString DeviceHint();
 
     QList<SoftwareData> packages_;
     bool queried_ = false;
     bool connected_ = false;
     bool running_ = false;
     bool retry_ = false;
+    bool querying_ = false;
+    bool dropAnswer_ = false;
+    // The label shows DeviceHint() (and is retranslated with the page).
+    bool showsDeviceHint_ = false;
     QLabel* title_ = nullptr;
     QCheckBox* deviceCheckBox_ = nullptr;
     UpgradeFrame* frame_ = nullptr;
     QPushButton* upgradeButton_ = nullptr;
     QPushButton* refreshButton_ = nullptr;
     QPointer<Loading> loading_;
-    QFutureWatcher<void> query_;
+    // The accepted list, or nothing when the query failed or was refused.
+    QFutureWatcher<std::optional<QList<SoftwareData>>> query_;
     QFutureWatcher<int> firmware_;
     DownloadFile* downloader_ = nullptr;
     InstallThread* installer_ = nullptr;

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>No connection to the update service.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>The update service did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>The update service answered with status %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>The last update could not be started. The version before it has been restored.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Diagnosis</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Upgrade</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>Change Pressure unit to: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>The address of the update service &quot;%1&quot; cannot be used.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>The update service did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>The update service sent an answer that is far too large.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>No connection to the update service. Check the PC&apos;s internet connection.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>The update service sent an answer that cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>Change temperature unit to: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>All software is up to date</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Connect devices to QLM4800 via USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Download...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Install...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installation Failed</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Installation completed</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>Sin conexión con el servicio de actualización.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>El servicio de actualización no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>El servicio de actualización respondió con el estado %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>No se pudo iniciar la última actualización. Se ha restaurado la versión anterior.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Actualización</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>¿Cambiar la unidad de presión a: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>La dirección del servicio de actualización &quot;%1&quot; no es válida.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>El servicio de actualización no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>La respuesta del servicio de actualización es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>Sin conexión con el servicio de actualización. Compruebe la conexión a Internet del PC.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>La respuesta del servicio de actualización no se puede leer.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>¿Cambiar la unidad de temperatura a: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>Todo el software está actualizado</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar lista</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Conecte el QLM4800 al PC por USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Instalando...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Error de instalación</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Instalación completada</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>Pas de connexion au service de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>Le service de mise à jour n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>Le service de mise à jour a répondu avec l&apos;état %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>La dernière mise à jour n&apos;a pas pu démarrer. La version précédente a été restaurée.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Diagnostic</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>Changer l&apos;unité de pression en : %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>L&apos;adresse du service de mise à jour « %1 » est inutilisable.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>Le service de mise à jour n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>La réponse du service de mise à jour est beaucoup trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>Pas de connexion au service de mise à jour. Vérifiez la connexion Internet du PC.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>La réponse du service de mise à jour est illisible.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>Changer l&apos;unité de température en : %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>Tous les logiciels sont à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Connectez le QLM4800 au PC par USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installation...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Installation terminée</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>Nessuna connessione al servizio di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>Il servizio di aggiornamento non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>Il servizio di aggiornamento ha risposto con lo stato %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>Impossibile avviare l&apos;ultimo aggiornamento. È stata ripristinata la versione precedente.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Diagnosi</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>Cambiare l&apos;unità di pressione in: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>L&apos;indirizzo del servizio di aggiornamento &quot;%1&quot; non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>Il servizio di aggiornamento non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>La risposta del servizio di aggiornamento è troppo grande.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>Nessuna connessione al servizio di aggiornamento. Verificare la connessione a Internet del PC.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>La risposta del servizio di aggiornamento non è leggibile.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>Cambiare l&apos;unità di temperatura in: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>Tutto il software è aggiornato</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna elenco</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Collegare il QLM4800 al PC tramite USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Download...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installazione...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Installazione completata</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>Brak połączenia z usługą aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>Usługa aktualizacji nie odpowiedziała na czas.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>Usługa aktualizacji odpowiedziała stanem %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>Nie udało się uruchomić ostatniej aktualizacji. Przywrócono poprzednią wersję.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Diagnostyka</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualizacja</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>Zmienić jednostkę ciśnienia na: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>Adresu usługi aktualizacji „%1” nie można użyć.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>Usługa aktualizacji nie odpowiedziała w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>Odpowiedź usługi aktualizacji jest zbyt duża.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>Brak połączenia z usługą aktualizacji. Sprawdź połączenie komputera z internetem.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>Nie można odczytać odpowiedzi usługi aktualizacji.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>Zmienić jednostkę temperatury na: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>Całe oprogramowanie jest aktualne</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Podłącz QLM4800 do komputera przez USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Pobieranie...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Pobieranie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Instalowanie...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Instalacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Instalacja zakończona</translation>
     </message>
 </context>
 <context>

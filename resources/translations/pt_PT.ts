@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>Sem ligação ao serviço de atualização.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>O serviço de atualização não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>O serviço de atualização respondeu com o estado %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>Não foi possível iniciar a última atualização. A versão anterior foi reposta.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Atualização</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>Mudar a unidade de pressão para: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>O endereço do serviço de atualização &quot;%1&quot; não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>O serviço de atualização não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>A resposta do serviço de atualização é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>Sem ligação ao serviço de atualização. Verifique a ligação à Internet do PC.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>A resposta do serviço de atualização não pode ser lida.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>Mudar a unidade de temperatura para: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>Todo o software está atualizado</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Ligue o QLM4800 ao PC por USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>A transferir...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Falha na transferência</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>A instalar...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Instalação concluída</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>Нет соединения со службой обновления.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>Служба обновления не ответила вовремя.</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>Служба обновления ответила с кодом %1.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>Не удалось запустить последнее обновление. Восстановлена предыдущая версия.</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>Диагностика</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Обновление</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>Сменить единицу давления на: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>Адрес службы обновления «%1» не подходит.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>Служба обновления не ответила за %1 с.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>Ответ службы обновления слишком велик.</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>Нет соединения со службой обновления. Проверьте подключение ПК к интернету.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>Ответ службы обновления не удаётся прочитать.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>Сменить единицу температуры на: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>Всё ПО обновлено</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить список</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>Подключите QLM4800 к компьютеру через USB ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Установка...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Ошибка установки</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>Установка завершена</translation>
     </message>
 </context>
 <context>

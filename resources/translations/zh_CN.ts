@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>Code</name>
+    <message>
+        <source>No connection to the update service.</source>
+        <translation>无法连接更新服务。</translation>
+    </message>
+    <message>
+        <source>The update service did not answer in time.</source>
+        <translation>更新服务未及时响应。</translation>
+    </message>
+    <message>
+        <source>The update service answered with status %1.</source>
+        <translation>更新服务返回状态 %1。</translation>
+    </message>
+</context>
+<context>
     <name>CollectionView</name>
     <message>
         <source>(%1)</source>
@@ -170,6 +185,10 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The last update could not be started. The version before it has been restored.</source>
+        <translation>最近一次更新无法启动，已恢复之前的版本。</translation>
     </message>
 </context>
 <context>
@@ -211,10 +230,6 @@
     <message>
         <source>Diagnosis</source>
         <translation>诊断</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>升级</translation>
     </message>
     <message>
         <source>Help</source>
@@ -337,6 +352,29 @@
     <message>
         <source>Change Pressure unit to: %1?</source>
         <translation>将压力单位改为：%1？</translation>
+    </message>
+</context>
+<context>
+    <name>ProductAction</name>
+    <message>
+        <source>The address of the update service &quot;%1&quot; cannot be used.</source>
+        <translation>更新服务地址“%1”不可用。</translation>
+    </message>
+    <message>
+        <source>The update service did not answer within %1 seconds.</source>
+        <translation>更新服务在 %1 秒内未响应。</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that is far too large.</source>
+        <translation>更新服务的响应过大。</translation>
+    </message>
+    <message>
+        <source>No connection to the update service. Check the PC&apos;s internet connection.</source>
+        <translation>无法连接更新服务。请检查电脑的网络连接。</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer that cannot be read.</source>
+        <translation>无法读取更新服务的响应。</translation>
     </message>
 </context>
 <context>
@@ -480,6 +518,71 @@
     <message>
         <source>Change temperature unit to: %1?</source>
         <translation>将温度单位改为：%1？</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDetailWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrame</name>
+    <message>
+        <source>All software is up to date</source>
+        <translation>所有软件均为最新</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeView</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Connect devices to QLM4800 via USB ....</source>
+        <translation>请通过 USB 将 QLM4800 连接到电脑 ....</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>安装中...</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>Installation completed</source>
+        <translation>安装完成</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,13 @@ int ProductAction::queryNoSerialNumberSoftware(QuerySoftwareResponse& response,
         return Fail(response, kStatusUnreadableAnswer, tr("The update service sent an answer that is far too large."));
     }
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttribute.isValid()) return Fail(response, kStatusNoConnection, reply->errorString());
+    if (!statusAttribute.isValid()) {
+        // The toolkit's own text ("Connection refused") goes to the log; the
+        // technician reads what it means for him.
+        return Fail(response, kStatusNoConnection,
+                    tr("No connection to the update service. Check the PC's internet connection.") +
+                        QStringLiteral(" (") + reply->errorString() + QLatin1Char(')'));
+    }
     const int status = statusAttribute.toInt();
     if (status != kHttpOk) {
         const QString message = ServiceMessage(answer);
