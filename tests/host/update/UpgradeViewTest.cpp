@@ -440,7 +440,9 @@ INSTANTIATE_TEST_SUITE_P(
                          QStringLiteral("Down for maintenance")},
         FirstFailureCase{"RequestRefused", QJsonObject{{"queryCode", 3}, {"queryMessage", "Token refused"}},
                          false, QStringLiteral("Token refused")},
-        FirstFailureCase{"NoService", QJsonObject{}, true, QStringLiteral("Connection refused")}),
+        FirstFailureCase{"NoService", QJsonObject{}, true,
+                         QStringLiteral("No connection to the update service. Check the PC's internet "
+                                        "connection. (Connection refused)")}),
     [](const ::testing::TestParamInfo<FirstFailureCase>& info) { return std::string(info.param.name); });
 
 // ---- "Refresh" after a list was shown ---------------------------------------------
