@@ -2,8 +2,10 @@
 
 #include "BlockSelectView.h"
 #include "CollectionView.h"
+#include "HelpView.h"
 #include "LanguageSettingView.h"
 #include "NavigationBar.h"
+#include "PDFWidget.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "PressureUnitSettingView.h"
@@ -13,6 +15,7 @@
 #include "KSTableView.h"
 #include "OESelectView.h"
 #include "RadioButton.h"
+#include "SequentialPageWidget.h"
 #include "SensorActivateView.h"
 #include "StudyGuideView.h"
 #include "SupportVehicleInfoModel.h"
@@ -29,6 +32,7 @@
 #include "UIRecords.h"
 #include "UpgradeFrame.h"
 #include "UpgradeView.h"
+#include "UserManualView.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
 
@@ -40,6 +44,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 namespace {
 
@@ -373,6 +378,20 @@ void DemoTour::BuildSteps() {
                           return page != nullptr && page->Frame()->ProgressBar()->value() >= 20;
                       },
                       shot("upgrade-progress")});
+
+    // The help page, and the user manual open in the viewer.
+    steps_.push_back({QStringLiteral("open help"), always, [] { return SelectModule(ModuleHelp); }});
+    steps_.push_back({QStringLiteral("help"), [] { return FindVisible<HelpView>() != nullptr; }, shot("help"),
+                      kPageSettleMs});
+    steps_.push_back({QStringLiteral("open the manual"), [] { return FindVisible<HelpView>() != nullptr; },
+                      [] { return Click(FindVisible<HelpView>()->ManualButton()); }});
+    steps_.push_back({QStringLiteral("manual"),
+                      [] {
+                          UserManualView* page = FindVisible<UserManualView>();
+                          return page != nullptr && page->Viewer() != nullptr &&
+                                 page->Viewer()->pageWidget()->isCached(0);
+                      },
+                      shot("manual"), kPageSettleMs});
 }
 
 void DemoTour::Poll() {

@@ -5,7 +5,8 @@
 // vehicle (kept as a favourite), its three programming pages, its relearn
 // guide, the vehicles an OE part fits, then the favourites with the vehicle's
 // card, the settings, their language page and the pressure unit page, and the
-// upgrade page with the packages on offer and their download under way.
+// upgrade page with the packages on offer and their download under way, the
+// help page and the user manual in its viewer.
 // scripts/demo --tour runs it
 // against the device emulator; the user manual takes its pictures from it.
 //

@@ -4,8 +4,8 @@
 #include "DeviceVersionQuery.h"
 #include "DeviceVersionStore.h"
 #include "DiagnosisWindow.h"
+#include "HelpWindow.h"
 #include "MessageDialog.h"
-#include "ModulePlaceholderView.h"
 #include "NavigationBar.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
@@ -27,10 +27,6 @@ namespace {
 
 // Module titles, translated in this class's context where they are shown.
 const char* const kDiagnosisTitle = QT_TRANSLATE_NOOP("HomeWindow", "Diagnosis");
-const char* const kHelpTitle = QT_TRANSLATE_NOOP("HomeWindow", "Help");
-
-// A module window's first page backs out to nothing (see StackWindow).
-constexpr int kModuleCloseMode = 3;
 
 bool InUpgrade() {
     return GetPreferenceBool(QString::fromLatin1(PreferenceKeys::kInUpgrade), false);
@@ -255,15 +251,8 @@ QWidget* HomeWindow::CreateUpgradeView() {
     return view;
 }
 
-// The help window (a stack window, first page the help view) goes here.
 QWidget* HomeWindow::CreateHelpWindow() {
-    return CreatePlaceholderWindow(kHelpTitle);
-}
-
-QWidget* HomeWindow::CreatePlaceholderWindow(const char* title) {
-    auto* window = new StackWindow(pageArea_, kModuleCloseMode);
-    window->SetTitle(QCoreApplication::translate("HomeWindow", title));
-    window->PushView(new ModulePlaceholderView(title, window));
+    auto* window = new HelpWindow(pageArea_);
     ConnectModuleWindow(window);
     return window;
 }

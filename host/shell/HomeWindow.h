@@ -60,14 +60,12 @@ public slots:
     void OnDeviceVersions(int request, QString text);
 
 private:
-    // The module windows, one function each; the later parts of the host put
-    // their real windows in here.
+    // The module windows, one function each.
     QWidget* CreateDiagnosisWindow();
     QWidget* CreateCollectionWindow();
     QWidget* CreateSettingsWindow();
     QWidget* CreateUpgradeView();
     QWidget* CreateHelpWindow();
-    QWidget* CreatePlaceholderWindow(const char* title);
     // Device changes reach the window's pages; a close request leaves the page area.
     void ConnectModuleWindow(StackWindow* window);
 

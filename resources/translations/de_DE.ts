@@ -226,14 +226,41 @@
     </message>
 </context>
 <context>
+    <name>HelpView</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>How to use QLM4800 software</source>
+        <translation>So verwenden Sie die QLM4800-Software</translation>
+    </message>
+    <message>
+        <source>Outdoor test - How to use QLM4800 device</source>
+        <translation>Test im Freien – So verwenden Sie das QLM4800</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Noch nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>HomeWindow</name>
     <message>
         <source>Diagnosis</source>
         <translation>Diagnose</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Upgrading... You can&apos;t diagnosis</source>
@@ -583,6 +610,13 @@
     <message>
         <source>Installation completed</source>
         <translation>Installation abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>UserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>

@@ -226,14 +226,41 @@
     </message>
 </context>
 <context>
+    <name>HelpView</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>How to use QLM4800 software</source>
+        <translation>Cómo usar el software QLM4800</translation>
+    </message>
+    <message>
+        <source>Outdoor test - How to use QLM4800 device</source>
+        <translation>Prueba en exterior: cómo usar el QLM4800</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Aún no disponible</translation>
+    </message>
+</context>
+<context>
     <name>HomeWindow</name>
     <message>
         <source>Diagnosis</source>
         <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Upgrading... You can&apos;t diagnosis</source>
@@ -583,6 +610,13 @@
     <message>
         <source>Installation completed</source>
         <translation>Instalación completada</translation>
+    </message>
+</context>
+<context>
+    <name>UserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual de usuario</translation>
     </message>
 </context>
 <context>

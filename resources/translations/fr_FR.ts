@@ -226,14 +226,41 @@
     </message>
 </context>
 <context>
+    <name>HelpView</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>How to use QLM4800 software</source>
+        <translation>Utiliser le logiciel QLM4800</translation>
+    </message>
+    <message>
+        <source>Outdoor test - How to use QLM4800 device</source>
+        <translation>Essai en extérieur : utiliser le QLM4800</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Pas encore disponible</translation>
+    </message>
+</context>
+<context>
     <name>HomeWindow</name>
     <message>
         <source>Diagnosis</source>
         <translation>Diagnostic</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>Upgrading... You can&apos;t diagnosis</source>
@@ -583,6 +610,13 @@
     <message>
         <source>Installation completed</source>
         <translation>Installation terminée</translation>
+    </message>
+</context>
+<context>
+    <name>UserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
 </context>
 <context>

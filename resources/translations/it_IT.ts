@@ -226,14 +226,41 @@
     </message>
 </context>
 <context>
+    <name>HelpView</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>How to use QLM4800 software</source>
+        <translation>Come usare il software QLM4800</translation>
+    </message>
+    <message>
+        <source>Outdoor test - How to use QLM4800 device</source>
+        <translation>Prova all&apos;aperto: come usare il QLM4800</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Non ancora disponibile</translation>
+    </message>
+</context>
+<context>
     <name>HomeWindow</name>
     <message>
         <source>Diagnosis</source>
         <translation>Diagnosi</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
     </message>
     <message>
         <source>Upgrading... You can&apos;t diagnosis</source>
@@ -583,6 +610,13 @@
     <message>
         <source>Installation completed</source>
         <translation>Installazione completata</translation>
+    </message>
+</context>
+<context>
+    <name>UserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Manuale utente</translation>
     </message>
 </context>
 <context>

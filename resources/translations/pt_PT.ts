@@ -226,14 +226,41 @@
     </message>
 </context>
 <context>
+    <name>HelpView</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual do utilizador</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>How to use QLM4800 software</source>
+        <translation>Como usar o software QLM4800</translation>
+    </message>
+    <message>
+        <source>Outdoor test - How to use QLM4800 device</source>
+        <translation>Teste no exterior: como usar o QLM4800</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ligação</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Ainda não disponível</translation>
+    </message>
+</context>
+<context>
     <name>HomeWindow</name>
     <message>
         <source>Diagnosis</source>
         <translation>Diagnóstico</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Upgrading... You can&apos;t diagnosis</source>
@@ -583,6 +610,13 @@
     <message>
         <source>Installation completed</source>
         <translation>Instalação concluída</translation>
+    </message>
+</context>
+<context>
+    <name>UserManualView</name>
+    <message>
+        <source>User Manual</source>
+        <translation>Manual do utilizador</translation>
     </message>
 </context>
 <context>

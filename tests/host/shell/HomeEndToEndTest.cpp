@@ -2,32 +2,38 @@
 // X server of 1920x1080 with the real vehicle module, the real database and the
 // device emulator. A favourite card restarts the diagnosis on its vehicle; the
 // settings change the language of host and module alike, and the pressure
-// unit of the activation results.
+// unit of the activation results; the help page opens the built user manual.
 #include "CarWidget_RE.h"
 #include "CollectionView.h"
 #include "CollectionWindow.h"
 #include "DiagnosisEndToEndFixture.h"
+#include "HelpView.h"
 #include "HomeWindow.h"
 #include "KSRadioButton.h"
 #include "KSTableView.h"
 #include "LanguageSettingView.h"
 #include "MessageDiagDialog.h"
 #include "NavigationBar.h"
+#include "PDFButtonBar.h"
+#include "PDFWidget.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "PressureUnitSettingView.h"
 #include "SensorActivateView.h"
+#include "SequentialPageWidget.h"
 #include "SettingsButton.h"
 #include "SettingsView.h"
 #include "SettingsWindow.h"
 #include "TitlePanel.h"
 #include "Translation.h"
+#include "UserManualView.h"
 #include "VehicleListModel.h"
 #include "WheelInfoWidget.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,8 @@ protected:
     void SetUp() override {
         e2e::DiagnosisEndToEndTest::SetUp();
         ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR "/translations"), app.FilePath("/translations")));
+        ASSERT_TRUE(QFile::link(QStringLiteral(QLM_APP_DIR) + QLatin1String(UserManualView::kManualFile),
+                                app.FilePath(QLatin1String(UserManualView::kManualFile))));
     }
     void TearDown() override {
         e2e::DiagnosisEndToEndTest::TearDown();
@@ -264,6 +272,39 @@ TEST_F(HomeEndToEndTest, PsiChosenInTheSettingsShowsOnTheActivationResults) {
     ASSERT_NE(activation, nullptr) << screens.join(' ').toStdString();
     // 235 kPa.
     EXPECT_EQ(activation->Car()->Panel(0)->PressureLabel()->text(), QStringLiteral("Pressure: 34.07psi"));
+}
+
+// The manual from the help page: its first page drawn, the next page, a zoom.
+TEST_F(HomeEndToEndTest, TheHelpPageOpensTheManualToPageThroughAndZoom) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Select(ModuleHelp);
+    auto* help = WaitForVisible<HelpView>();
+    ASSERT_NE(help, nullptr);
+    help->ManualButton()->click();
+    auto* manual = WaitForVisible<UserManualView>();
+    ASSERT_NE(manual, nullptr);
+    PDFWidget* viewer = manual->Viewer();
+    ASSERT_NE(viewer, nullptr);
+    SequentialPageWidget* pages = viewer->pageWidget();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_GE(pages->pageCount(), 10) << "the manual has its ten chapters";
+    ASSERT_TRUE(shelltest::WaitFor([&] { return pages->isCached(0); }, kScreenTimeoutMs));
+    PDFButtonBar* bar = viewer->buttonBar();
+    EXPECT_EQ(bar->pageLabel()->text(), QStringLiteral("1/%1").arg(pages->pageCount()));
+    EXPECT_FALSE(bar->previousButton()->isEnabled());
+
+    bar->nextButton()->click();
+    EXPECT_TRUE(shelltest::WaitFor([&] { return bar->pageLabel()->text().startsWith(QLatin1String("2/")); },
+                                   kScreenTimeoutMs));
+    EXPECT_TRUE(shelltest::WaitFor([&] { return pages->isCached(1); }, kScreenTimeoutMs));
+    EXPECT_TRUE(bar->previousButton()->isEnabled());
+
+    const qreal zoom = pages->zoom();
+    bar->zoomInButton()->click();
+    EXPECT_GT(pages->zoom(), zoom);
+    EXPECT_TRUE(shelltest::WaitFor(
+        [&] { return bar->zoomLabel()->text() == QStringLiteral("%1%").arg(qRound(pages->zoom() * 100)); }));
+    EXPECT_TRUE(shelltest::WaitFor([&] { return pages->isCached(viewer->currentPage()); }, kScreenTimeoutMs));
 }
 
 }  // namespace
