@@ -253,8 +253,13 @@ void UpgradeView::OnDownloadStart(int id) {
 }
 
 void UpgradeView::OnDownloadProgress(int id, qint64 received, qint64 total) {
-    Q_UNUSED(id)
-    if (total > 0) emit SigRefreshPrg(static_cast<int>(received * 100 / total));
+    if (total <= 0) return;
+    // A resumed transfer counts only the bytes still missing; the bar shows
+    // the whole file, so that a retry does not start it from 0 again.
+    qint64 size = total;
+    if (!packages_.isEmpty() && packages_.first().getId() == id && packages_.first().getSoft_size() >= total)
+        size = packages_.first().getSoft_size();
+    emit SigRefreshPrg(static_cast<int>((size - total + received) * 100 / size));
 }
 
 void UpgradeView::OnDownloadFinished(int id, bool success, const QString& filePath) {

@@ -51,6 +51,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <ostream>
 
@@ -695,15 +697,15 @@ class FailedRuns : public UpgradeViewTest, public ::testing::WithParamInterface<
 
 TEST_P(FailedRuns, StopAtThePackageAndOfferRetry) {
     const FailureCase& c = GetParam();
-    constexpr int kStallAt = 1000;
     constexpr int kStallIntervalMs = 300;
     WriteInstalled(Installed{});
     const Offer offer{31, "TPMSLIB", "TPMSLIB", "LIB", "V9.02.000"};
-    if (c.fault == Fault::DamagedArchive) {
-        AddOffer(offer, Bytes(5000, 3));
-    } else {
-        AddOffer(offer, BuildPackage("package-library", QLatin1String(offer.version)));
-    }
+    const QByteArray package = c.fault == Fault::DamagedArchive
+                                   ? Bytes(5000, 3)
+                                   : BuildPackage("package-library", QLatin1String(offer.version));
+    AddOffer(offer, package);
+    // Half the file arrives before the stall.
+    const int kStallAt = package.size() / 2;
     UpgradeView* page = OpenPage();
     ASSERT_EQ(page->Packages().size(), 1);
     page->Downloader()->SetStallIntervalMs(kStallIntervalMs);
@@ -719,9 +721,23 @@ TEST_P(FailedRuns, StopAtThePackageAndOfferRetry) {
     EXPECT_EQ(Describe(page->Packages()), QStringList{QStringLiteral("TPMSLIB V9.02.000")});
     EXPECT_EQ(ReadTpmsLibVersion().trimmed(), QStringLiteral("V1.0"));
 
-    ASSERT_TRUE(service_.SetFaults({}));
+    // The retry's bytes come paced, so that the bar moves in several steps.
+    if (c.fault == Fault::Stall) {
+        ASSERT_TRUE(service_.SetFaults({{"bytesPerSecond", package.size()}}));
+    } else {
+        ASSERT_TRUE(service_.SetFaults({}));
+    }
+    QList<int> percents;
+    QObject::connect(page, &UpgradeView::SigRefreshPrg, page, [&percents](int percent) { percents << percent; });
     ASSERT_TRUE(RunToTheEnd(page));
     EXPECT_EQ(page->Frame()->Label()->text(), c.labelAfterRetry);
+    if (c.fault == Fault::Stall) {
+        // The bar shows the whole file: the resumed transfer does not start it from 0.
+        const int kept = kStallAt * 100 / package.size();
+        const auto firstDownloadValue = std::find_if(percents.begin(), percents.end(), [](int p) { return p > 0; });
+        ASSERT_NE(firstDownloadValue, percents.end());
+        EXPECT_GE(*firstDownloadValue, kept);
+    }
     EXPECT_FALSE(InUpgrade());
     EXPECT_TRUE(page->RefreshButton()->isEnabled());
     if (c.labelAfterRetry == kInstalled) {
