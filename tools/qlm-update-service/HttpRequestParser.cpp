@@ -180,11 +180,11 @@ ByteRange ParseByteRange(const QByteArray& value, qint64 fileSize) {
     whole.last = fileSize - 1;
     const QByteArray text = value.trimmed();
     if (!text.startsWith("bytes=") || fileSize < 0) return whole;
-    const QByteArray spec = text.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
-    if (dash < 0 || spec.indexOf('-', dash + 1) >= 0 || spec.contains(',')) return whole;
-    const QByteArray firstText = spec.left(dash).trimmed();
-    const QByteArray lastText = spec.mid(dash + 1).trimmed();
+    const QByteArray bounds = text.mid(6).trimmed();  // "N-M", "N-" or "-N"
+    const int dash = bounds.indexOf('-');
+    if (dash < 0 || bounds.indexOf('-', dash + 1) >= 0 || bounds.contains(',')) return whole;
+    const QByteArray firstText = bounds.left(dash).trimmed();
+    const QByteArray lastText = bounds.mid(dash + 1).trimmed();
 
     ByteRange range;
     if (firstText.isEmpty()) {
