@@ -48,12 +48,8 @@ int32_t Display::SetVehicleInfo(VEHICLE_TYPE type, const std::string& value) {
         current_.SetVisualId(text);
         break;
     case VEHICLE_TYPE_STORE: {
-        {
-            CollectionInfoTable table(LocalDatabase::kCollectionConnection);
-            table.CreateTable();
-            table.SaveVehicle(current_);
-        }
-        LocalDatabase::RemoveConnection(LocalDatabase::kCollectionConnection);
+        WithTable<CollectionInfoTable>(LocalDatabase::kCollectionConnection,
+                                       [this](CollectionInfoTable& table) { table.SaveVehicle(current_); });
         current_.ClearIdentity();
         break;
     }
@@ -64,33 +60,21 @@ int32_t Display::SetVehicleInfo(VEHICLE_TYPE type, const std::string& value) {
 }
 
 int32_t Display::SetVehicleData(const std::string& key, const std::string& value) {
-    {
-        VehicleInfoTable table(LocalDatabase::kVehicleConnection);
-        table.CreateTable();
-        table.SetData(FromUtf8(key), FromUtf8(value));
-    }
-    LocalDatabase::RemoveConnection(LocalDatabase::kVehicleConnection);
+    WithTable<VehicleInfoTable>(LocalDatabase::kVehicleConnection,
+                                [&](VehicleInfoTable& table) { table.SetData(FromUtf8(key), FromUtf8(value)); });
     return 0;
 }
 
 std::string Display::GetVehicleData(const std::string& key) {
     QString value;
-    {
-        VehicleInfoTable table(LocalDatabase::kVehicleConnection);
-        table.CreateTable();
-        value = table.GetData(FromUtf8(key));
-    }
-    LocalDatabase::RemoveConnection(LocalDatabase::kVehicleConnection);
+    WithTable<VehicleInfoTable>(LocalDatabase::kVehicleConnection,
+                                [&](VehicleInfoTable& table) { value = table.GetData(FromUtf8(key)); });
     return ToUtf8(value);
 }
 
 void Display::DeleteVehicleData(const std::string& key) {
-    {
-        VehicleInfoTable table(LocalDatabase::kVehicleConnection);
-        table.CreateTable();
-        table.RemoveData(FromUtf8(key));
-    }
-    LocalDatabase::RemoveConnection(LocalDatabase::kVehicleConnection);
+    WithTable<VehicleInfoTable>(LocalDatabase::kVehicleConnection,
+                                [&](VehicleInfoTable& table) { table.RemoveData(FromUtf8(key)); });
 }
 
 int32_t Display::LogData(const std::string&, const std::string&) {

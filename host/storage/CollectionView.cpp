@@ -18,27 +18,12 @@
 #include <QPalette>
 #include <QScrollBar>
 
-namespace {
-
-// One use of the favourites table: its own table object on the GUI thread's
-// "collection_info" connection, dropped again afterwards.
-template <typename Use>
-void WithCollectionTable(Use use) {
-    {
-        CollectionInfoTable table(QString::fromLatin1(LocalDatabase::kCollectionConnection));
-        table.CreateTable();
-        use(table);
-    }
-    LocalDatabase::RemoveConnection(QString::fromLatin1(LocalDatabase::kCollectionConnection));
-}
-
-}  // namespace
-
 CollectionView::CollectionView(QWidget* parent) : StackView(parent) {
     setObjectName(QStringLiteral("CollectionView"));
     if (parent != nullptr) setFixedSize(parent->size());
     qRegisterMetaType<std::string>("std::string");
-    WithCollectionTable([](CollectionInfoTable& table) { table.DeleteUnstarred(); });
+    WithTable<CollectionInfoTable>(LocalDatabase::kCollectionConnection,
+                                   [](CollectionInfoTable& table) { table.DeleteUnstarred(); });
     BuildPage();
 }
 
@@ -88,9 +73,8 @@ void CollectionView::BuildPage() {
 }
 
 void CollectionView::Reload() {
-    QList<CollectionInfo> datas;
-    WithCollectionTable([&datas](CollectionInfoTable& table) { datas = table.LoadAll(); });
-    datas_ = datas;
+    WithTable<CollectionInfoTable>(LocalDatabase::kCollectionConnection,
+                                   [this](CollectionInfoTable& table) { datas_ = table.LoadAll(); });
     QLM_TRACE("vehicles: ", datas_.size());
     countLabel_->setText(CountText());
     emit SignalUpdateData(datas_);
@@ -129,7 +113,8 @@ void CollectionView::OnCollectStatuChanged(int row, bool statu) {
     datas_[row].SetStatu(statu);
     const CollectionInfo record = datas_.at(row);
     QLM_TRACE("statu=", statu, " id=", record.VisualId());
-    WithCollectionTable([&record](CollectionInfoTable& table) { table.UpdateStatu(record); });
+    WithTable<CollectionInfoTable>(LocalDatabase::kCollectionConnection,
+                                   [&record](CollectionInfoTable& table) { table.UpdateStatu(record); });
 }
 
 void CollectionView::showEvent(QShowEvent* event) {

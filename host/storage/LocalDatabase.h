@@ -26,6 +26,15 @@
 #include <QStringList>
 #include <QVariantList>
 
+// One use of a table, the way every user goes about it: a table object on
+// the named connection, CreateTable, the use, the object destroyed and the
+// connection removed.
+//
+//   WithTable<VehicleInfoTable>(LocalDatabase::kVehicleConnection,
+//                               [&](VehicleInfoTable& table) { table.SetData(key, value); });
+template <typename Table, typename Use>
+void WithTable(const QString& connectionName, Use use);
+
 class LocalDatabase {
 public:
     static constexpr char kDriver[] = "QSQLITE";
@@ -64,3 +73,13 @@ protected:
 private:
     QSqlDatabase database_;
 };
+
+template <typename Table, typename Use>
+void WithTable(const QString& connectionName, Use use) {
+    {
+        Table table(connectionName);
+        table.CreateTable();
+        use(table);
+    }
+    LocalDatabase::RemoveConnection(connectionName);
+}

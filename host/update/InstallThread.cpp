@@ -83,10 +83,13 @@ QString InstallThread::TpmsLibraryRoot() {
     return VehiclesDir() + QStringLiteral("/TpmsLib");
 }
 
+bool InstallThread::IsTpmsLibrary(const SoftwareData& package) {
+    return package.getSoft_id().compare(kTpmsLibraryKey, Qt::CaseInsensitive) == 0 ||
+           package.getSoft_name().compare(kTpmsLibraryKey, Qt::CaseInsensitive) == 0;
+}
+
 QString InstallThread::DestinationRoot(const SoftwareData& package) {
-    const bool library = package.getSoft_id().compare(kTpmsLibraryKey, Qt::CaseInsensitive) == 0 ||
-                         package.getSoft_name().compare(kTpmsLibraryKey, Qt::CaseInsensitive) == 0;
-    return library ? TpmsLibraryRoot() : VehicleDataRoot();
+    return IsTpmsLibrary(package) ? TpmsLibraryRoot() : VehicleDataRoot();
 }
 
 QString InstallThread::ArchivePathOf(const SoftwareData& package) {

@@ -94,6 +94,8 @@ public:
     static QString VehicleDataRoot();
     static QString TpmsLibraryRoot();
     static QString DestinationRoot(const SoftwareData& package);
+    // "TPMSLIB" as its soft_id or soft_name, in any letter case.
+    static bool IsTpmsLibrary(const SoftwareData& package);
 
     // The archive of a package: its file path when the download set one, else
     // the download folder and the last component of its URL's path; empty

@@ -1,5 +1,6 @@
 #include "UpdatePlan.h"
 
+#include "InstallThread.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "VersionCompare.h"
@@ -19,11 +20,11 @@ bool Is(const QString& text, const char* value) {
 
 }  // namespace
 
-// The names first: the installer sends every package named "TPMSLIB" (by
-// soft_id or soft_name) into the library's folder, whatever its type.
+// The library first: the installer sends it into the library's folder,
+// whatever its type.
 PackageKind KindOf(const SoftwareData& package) {
     if (Is(package.getSoft_type(), "APP")) return PackageKind::Application;
-    if (Is(package.getSoft_id(), "TPMSLIB") || Is(package.getSoft_name(), "TPMSLIB")) return PackageKind::TpmsLibrary;
+    if (InstallThread::IsTpmsLibrary(package)) return PackageKind::TpmsLibrary;
     if (Is(package.getSoft_name(), "FIRMWARE")) return PackageKind::Firmware;
     if (Is(package.getSoft_type(), "SERVICE")) return PackageKind::VehicleData;
     return PackageKind::Other;

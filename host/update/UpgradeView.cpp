@@ -322,12 +322,8 @@ void UpgradeView::OnInstallFinished(int id, int status) {
     }
     if (KindOf(packages_.first()) == PackageKind::VehicleData) {
         // The stored results were read with the old vehicle data.
-        {
-            VehicleInfoTable table(QString::fromLatin1(LocalDatabase::kVehicleConnection));
-            table.CreateTable();
-            table.ClearAll();
-        }
-        LocalDatabase::RemoveConnection(QString::fromLatin1(LocalDatabase::kVehicleConnection));
+        WithTable<VehicleInfoTable>(QString::fromLatin1(LocalDatabase::kVehicleConnection),
+                                    [](VehicleInfoTable& table) { table.ClearAll(); });
     }
     Done(tr("Installation completed"));
 }
