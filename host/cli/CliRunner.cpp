@@ -3,6 +3,7 @@
 #include "DeviceManager.h"
 #include "DeviceManagerBackend.h"
 #include "DiagController.h"
+#include "ReportWriters.h"
 #include "ScreenText.h"
 #include "UIRecords.h"
 #include "VehicleCommon.h"
@@ -155,11 +156,14 @@ void CliRunner::StartInteractive() {
     input_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(input_, &QSocketNotifier::activated, this, &CliRunner::OnInputReady);
     StartDeviceDetection();
+    log_.Clear();
+    log_.SetStoredVehicle(options_.historyJson.toStdString());
     controller_->Start(DiagController::ModulePath(), options_.historyJson);
 }
 
 void CliRunner::OnScreen(QString data) {
     if (finished_) return;
+    if (!options_.reportDir.isEmpty()) log_.OnScreen(data.toStdString());
     if (!scriptPath_.isEmpty()) {
         // The transcript takes the screens in order; each is printed when taken.
         pending_.push_back(data.toStdString());
@@ -272,7 +276,29 @@ void CliRunner::Finish(int exitCode) {
     controller_->Close();
     controller_->WaitForWorker();
     if (waitLoop_ != nullptr) waitLoop_->quit();
+    // A run that never got going has nothing to report.
+    const bool ran = exitCode != kExitStartFailed && exitCode != kExitUsage;
+    if (!options_.reportDir.isEmpty() && ran && !WriteReport() && exitCode == kExitOk) {
+        exitCode = kExitReportFailed;
+    }
     emit SignalFinished(exitCode);
+}
+
+bool CliRunner::WriteReport() {
+    report::ReportRequest request = report::RequestFromPreferences();
+    request.vehicle = log_.Vehicle();
+    request.readings = log_.Readings();
+    request.programmed = log_.Programmed();
+    const report::ServiceReport sheet = report::BuildReport(request);
+    const report::SavedReport saved = report::SaveReport(sheet, request, options_.reportDir);
+    if (saved.pdfPath.isEmpty() || saved.csvPath.isEmpty()) {
+        std::cerr << "qlm4800-cli: cannot write the service report into " << options_.reportDir.toStdString()
+                  << std::endl;
+        return false;
+    }
+    std::cout << "Report " << saved.pdfPath.toStdString() << '\n'
+              << "Report " << saved.csvPath.toStdString() << std::endl;
+    return true;
 }
 
 void CliRunner::StartScript(const QString& path) {
@@ -366,6 +392,8 @@ void CliRunner::RunScript() {
 std::string CliRunner::RunScriptOnce(const QString& history) {
     stepCursor_ = 0;
     pending_.clear();
+    log_.Clear();
+    log_.SetStoredVehicle(history.toStdString());
     controller_->Start(DiagController::ModulePath(), history);
     ScriptHost host(*this);
     const std::string failure = transcript::Run(script_, host);

@@ -2,6 +2,8 @@
 // database and USB detection as the windowed program, over the application
 // directory's Vehicles tree and database; each screen is printed as text and
 // answered from the terminal (interactive) or from a transcript (script).
+// With a report folder, every screen also goes into the diagnosis log, and the
+// service report of the diagnosis is written there when the run ends.
 #pragma once
 
 #include <QObject>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "ScreenChoices.h"
+#include "ServiceReport.h"
 #include "Transcript.h"
 
 class DiagController;
@@ -33,12 +36,14 @@ public:
         kExitUsage = 2,
         kExitMismatch = 3,
         kExitTimeout = 4,
+        kExitReportFailed = 5,  // the run ended, but --report could not write its files
     };
 
     struct Options {
         QString historyJson;       // --history: start from a stored vehicle (mode 2)
         int screenTimeoutMs = 120000;  // longest wait for the next screen in script mode
         int repeat = 1;                // script mode: runs of the transcript, each a new diagnosis
+        QString reportDir;             // --report: the service report of the diagnosis goes here at the end
     };
 
     explicit CliRunner(const Options& options, QObject* parent = nullptr);
@@ -80,6 +85,9 @@ private:
     void Reply(const std::string& reply);
     void Prompt();
     void Finish(int exitCode);
+    // The service report of the diagnosis (the last run's) into --report's
+    // folder; false, with the reason on standard error, when it was not written.
+    bool WriteReport();
 
     Options options_;
     DiagController* controller_ = nullptr;
@@ -91,6 +99,7 @@ private:
     std::vector<ScreenChoice> choices_;  // its choices, numbered from 1
     std::string pendingInput_;           // text for the next InputBox answer
     bool finished_ = false;
+    report::DiagnosisLog log_;           // --report: every screen of the diagnosis
 
     // Script mode.
     QString scriptPath_;

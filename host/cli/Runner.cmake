@@ -5,7 +5,7 @@ add_library(qlm_cli_runner STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CliRunner.h ${CMAKE_CURRENT_LIST_DIR}/CliRunner.cpp)
 set_target_properties(qlm_cli_runner PROPERTIES AUTOMOC ON)
 target_include_directories(qlm_cli_runner PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(qlm_cli_runner PUBLIC qlm_host_bridge qlm_host_cli qlm_host_usb qlm_transcript Qt5::Core)
+target_link_libraries(qlm_cli_runner PUBLIC qlm_host_bridge qlm_host_cli qlm_host_usb qlm_transcript qlm_host_report Qt5::Core)
 
 add_executable(qlm4800-cli ${CMAKE_CURRENT_LIST_DIR}/main_cli.cpp)
 target_link_libraries(qlm4800-cli PRIVATE qlm_cli_runner)

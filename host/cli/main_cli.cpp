@@ -1,6 +1,7 @@
 // qlm4800-cli: runs a diagnosis of the vehicle module without a window.
 //
 //   qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]
+//               [--report DIR]
 //
 // Interactive: each screen is printed with its numbered choices; type a
 // number, a choice's label or id, "back", "input TEXT" (for an input box,
@@ -20,6 +21,14 @@
 // its own (the module loaded and unloaded); after the first only one line per
 // run is printed, with the resident memory.
 //
+// --report DIR writes the service report of the diagnosis (the last run's
+// with --repeat) when the run ends: "<time> <vehicle>.pdf" and ".csv" in DIR
+// (made when missing), with the shop details and units of the application
+// directory's preferences. The PDF needs the GUI toolkit: with --report the
+// program runs on the offscreen platform unless QT_QPA_PLATFORM names
+// another. A report that cannot be written is told on standard error and
+// makes the exit status 5 where it would have been 0.
+//
 // The application directory (its Vehicles tree, Data/Preference.ini and the
 // database) is the program's own folder, or ../app beside a build tree's bin/,
 // or DIR.
@@ -28,10 +37,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <iostream>
+#include <memory>
+
+// Fontconfig keeps caches it never frees unless told to at exit; the report's
+// PDF makes the toolkit load them. Read by the leak checker when the program
+// is built with sanitizers, ignored otherwise.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -46,14 +63,36 @@ QString DefaultAppDir() {
 
 int Usage(const char* problem) {
     if (problem != nullptr) std::cerr << "qlm4800-cli: " << problem << '\n';
-    std::cerr << "usage: qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]\n";
+    std::cerr << "usage: qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]\n"
+                 "                   [--report DIR]\n"
+                 "  --report DIR  write the service report (PDF and CSV) of the diagnosis into DIR at the end\n";
     return CliRunner::kExitUsage;
+}
+
+// --report asks for the PDF writer, which needs the GUI toolkit.
+bool WantsReport(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--report") == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> coreApplication;
+    QCoreApplication* instance = nullptr;
+    if (WantsReport(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Lives to the end of the process: destroying it makes the offscreen
+        // platform drop its screen objects without freeing them.
+        static QGuiApplication* guiApplication = new QGuiApplication(argc, argv);
+        instance = guiApplication;
+    } else {
+        coreApplication = std::make_unique<QCoreApplication>(argc, argv);
+        instance = coreApplication.get();
+    }
+    QCoreApplication& application = *instance;
     CliRunner::Options options;
     QString appDir;
     QString script;
@@ -72,6 +111,8 @@ int main(int argc, char** argv) {
                 if (!file.open(QIODevice::ReadOnly)) return Usage("cannot read the --history file");
                 options.historyJson = QString::fromUtf8(file.readAll()).trimmed();
             }
+        } else if (arg == "--report" && hasValue) {
+            options.reportDir = QDir(arguments[++i]).absolutePath();
         } else if (arg == "--script" && hasValue) {
             script = arguments[++i];
         } else if (arg == "--repeat" && hasValue) {

@@ -122,6 +122,7 @@ bool DiagnosisWindow::IsDialogType(const std::string& uiType) {
 
 void DiagnosisWindow::OnUpdateUI(QString uiData) {
     const std::string text = uiData.toStdString();
+    reportLog_.OnScreen(text);
     UIBaseData base;
     std::unique_ptr<UIBaseData> record;
     if (base.FromJson(text)) record = CreateRecord(base.UIType);
@@ -181,6 +182,9 @@ void DiagnosisWindow::ShowView(std::unique_ptr<UIBaseData> record, PageFactory f
                   uiType != QLatin1String("VehicleSelect"));
     DiagBaseView* view = factory(this);
     connect(view, &DiagBaseView::SignalResponeData, this, &DiagnosisWindow::OnResponeData);
+    if (auto* activation = qobject_cast<SensorActivateView*>(view)) {
+        connect(activation, &SensorActivateView::SignalOpenReport, this, &DiagnosisWindow::SignalOpenReport);
+    }
     view->SetScreen(visualId, uiType);
     innerLayout_->addWidget(view);
     pageView_ = view;
@@ -233,6 +237,7 @@ void DiagnosisWindow::CloseDialog() {
 void DiagnosisWindow::OnStartDiagnosis() {
     if (started_) return;
     started_ = true;
+    reportLog_.Clear();
     // A start that failed left its reason on the page; this is the next try.
     if (auto* loading = qobject_cast<StartDiagnoseView*>(pageView_.data())) loading->SetLoading();
     controller_->Start(DiagController::ModulePath(), QString());
@@ -253,6 +258,8 @@ void DiagnosisWindow::OnStartHistoryDiagnosis(std::string data) {
     pageRecord_.reset();
     controller_->Close();
     started_ = true;
+    reportLog_.Clear();
+    reportLog_.SetStoredVehicle(data);
     controller_->Start(DiagController::ModulePath(), QString::fromStdString(data));
 }
 

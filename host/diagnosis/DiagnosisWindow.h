@@ -11,6 +11,8 @@
 //   connect(home, &HomeWindow::SignalStartDiagnosis, window, &DiagnosisWindow::OnStartDiagnosis);
 #pragma once
 
+#include "ServiceReport.h"
+
 #include <QGraphicsBlurEffect>
 #include <QPointer>
 #include <QString>
@@ -48,6 +50,9 @@ public:
     const UIBaseData* CurrentPageRecord() const { return pageRecord_.get(); }
     const UIBaseData* CurrentDialogRecord() const { return dialogRecord_.get(); }
     bool Started() const { return started_; }
+    // The vehicle, readings and programmed sensors of the running diagnosis
+    // (the last one, once it has stopped), for its service report.
+    const report::DiagnosisLog& ReportLog() const { return reportLog_; }
 
     // Asks the device for its versions on the diagnosis's thread, after the
     // device state and the module's requests queued before it: the port has
@@ -59,6 +64,8 @@ signals:
     void SignalReplyDeviceState(bool state);
     // The device's version text; empty when the device did not answer.
     void SignalDeviceVersions(int request, QString text);
+    // The technician asked for the service report on the activation results.
+    void SignalOpenReport();
 
 public slots:
     void OnUpdateUI(QString uiData);
@@ -90,4 +97,5 @@ private:
     std::unique_ptr<UIBaseData> dialogRecord_;
     QPointer<QGraphicsBlurEffect> blur_;
     bool started_ = false;
+    report::DiagnosisLog reportLog_;
 };

@@ -45,6 +45,8 @@ SettingsButton::SettingsButton(QWidget* parent) : QPushButton(parent) {
     value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value_->setStyleSheet(QStringLiteral("background:transparent;color:rgb(170,170,175);"));
     value_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The label takes the room it is given, not the room its text asks for.
+    value_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     row->addWidget(caption_, 0, Qt::AlignVCenter);
     row->addWidget(value_, 1, Qt::AlignVCenter);
@@ -59,11 +61,26 @@ QString SettingsButton::Caption() const {
 }
 
 void SettingsButton::SetValue(const QString& value) {
-    value_->setText(value);
+    valueText_ = value;
+    ShowValue();
 }
 
 QString SettingsButton::Value() const {
-    return value_->text();
+    return valueText_;
+}
+
+void SettingsButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    ShowValue();
+}
+
+void SettingsButton::ShowValue() {
+    if (layout() == nullptr) return;  // a resize while the row is being built
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - caption_->width() - layout()->spacing();
+    const QString shown = value_->fontMetrics().elidedText(valueText_, Qt::ElideRight, qMax(0, room));
+    value_->setText(shown);
+    setToolTip(shown == valueText_ ? QString() : valueText_);
 }
 
 void SettingsButton::paintEvent(QPaintEvent* event) {

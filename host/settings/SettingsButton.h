@@ -1,5 +1,7 @@
 // One row of the settings list: the setting's caption at the left, its
-// current value at the right and an arrow that says the row opens a page.
+// current value at the right and an arrow that says the row opens a page. A
+// value too long for the row (a shop's name, say) is shown cut with "…" and
+// in full as the row's tool tip; Value() is always the whole text.
 #pragma once
 
 #include <QPushButton>
@@ -18,8 +20,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Fits the value into the room the caption leaves.
+    void ShowValue();
+
     QLabel* caption_ = nullptr;
     QLabel* value_ = nullptr;
+    QString valueText_;
 };

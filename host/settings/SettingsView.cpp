@@ -5,6 +5,7 @@
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "PressureUnitSettingView.h"
+#include "ReportSettingView.h"
 #include "SensorSettingView.h"
 #include "SettingTexts.h"
 #include "SettingsButton.h"
@@ -30,6 +31,7 @@ SettingsView::SettingsView(QWidget* parent) : StackView(parent) {
         {&sensorRow_, &SettingsView::OnSettingSensor},
         {&pressureRow_, &SettingsView::OnSettingPressture},
         {&temperatureRow_, &SettingsView::OnSettingTemperature},
+        {&reportRow_, &SettingsView::OnSettingReport},
         {&aboutRow_, &SettingsView::OnSettingAbout},
     };
     for (const auto& [row, slot] : kRows) {
@@ -48,7 +50,7 @@ QString SettingsView::Title() const {
 }
 
 QList<SettingsButton*> SettingsView::Rows() const {
-    return {languageRow_, sensorRow_, pressureRow_, temperatureRow_, aboutRow_};
+    return {languageRow_, sensorRow_, pressureRow_, temperatureRow_, reportRow_, aboutRow_};
 }
 
 template <typename Page>
@@ -76,6 +78,10 @@ void SettingsView::OnSettingTemperature() {
     Open<TemperatureSettingView>();
 }
 
+void SettingsView::OnSettingReport() {
+    Open<ReportSettingView>();
+}
+
 void SettingsView::OnSettingAbout() {
     Open<AboutSettingView>();
 }
@@ -86,6 +92,7 @@ void SettingsView::RetranslateUi() {
     sensorRow_->SetCaption(tr("Sensor ID Format"));
     pressureRow_->SetCaption(tr("Pressure Unit"));
     temperatureRow_->SetCaption(tr("Temperature Unit"));
+    reportRow_->SetCaption(tr("Service report"));
     aboutRow_->SetCaption(tr("About"));
     RefreshValues();
 }
@@ -106,5 +113,8 @@ void SettingsView::RefreshValues() {
         GetPreferenceInt(QString::fromLatin1(kPressureUnit), kDefaultPressureUnit)));
     temperatureRow_->SetValue(SettingTexts::TemperatureUnitText(
         GetPreferenceInt(QString::fromLatin1(kTemperatureUnit), kDefaultTemperatureUnit)));
+    const QString shopName =
+        ReportSettingView::CleanLine(GetPreferenceString(QString::fromLatin1(kReportShopName), QString()));
+    reportRow_->SetValue(shopName.isEmpty() ? tr("Not set") : shopName);
     aboutRow_->SetValue(QString());
 }

@@ -1,6 +1,7 @@
 // The first page of the settings window: the logo bar, the title "Settings"
 // and one row per setting (language, sensor ID format, pressure unit,
-// temperature unit, About) with its current value. A row opens its page in
+// temperature unit, service report, About) with its current value; the
+// service report's value is the shop's name, or "Not set". A row opens its page in
 // the settings window; the values are read from the preferences again each
 // time the page is shown or the language changes.
 #pragma once
@@ -16,7 +17,7 @@ public:
     explicit SettingsView(QWidget* parent = nullptr);
 
     QString Title() const;
-    // The five rows, top to bottom.
+    // The six rows, top to bottom.
     QList<SettingsButton*> Rows() const;
 
 public slots:
@@ -24,6 +25,7 @@ public slots:
     void OnSettingSensor();
     void OnSettingPressture();
     void OnSettingTemperature();
+    void OnSettingReport();
     void OnSettingAbout();
     void RetranslateUi() override;
 
@@ -43,5 +45,6 @@ private:
     SettingsButton* sensorRow_ = nullptr;
     SettingsButton* pressureRow_ = nullptr;
     SettingsButton* temperatureRow_ = nullptr;
+    SettingsButton* reportRow_ = nullptr;
     SettingsButton* aboutRow_ = nullptr;
 };

@@ -1,7 +1,7 @@
 // The settings module of the home window: a stack window (close mode 3, so
 // backing out of its first page does nothing) whose first page is the
 // settings list; the list opens the language, sensor ID format, pressure
-// unit, temperature unit and About pages above it.
+// unit, temperature unit, service report and About pages above it.
 #pragma once
 
 #include "StackWindow.h"

@@ -9,6 +9,7 @@
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "PressureUnitSettingView.h"
+#include "ReportSettingView.h"
 #include "SettingsButton.h"
 #include "SettingsView.h"
 #include "SettingsWindow.h"
@@ -28,6 +29,8 @@
 #include "ProgressBar.h"
 #include "ProgressView.h"
 #include "PushButton.h"
+#include "ReportView.h"
+#include "ReportWindow.h"
 #include "Trace.h"
 #include "UIRecords.h"
 #include "UpgradeFrame.h"
@@ -150,6 +153,17 @@ PushButton* ActivationButton(int id) {
     return nullptr;
 }
 
+// The activation results' own "Report" button (not one of the module's), by its text.
+QPushButton* ReportButtonOfResults() {
+    SensorActivateView* page = FindVisible<SensorActivateView>();
+    if (page == nullptr || FindVisible<DiagnosisWindow>()->DialogView() != nullptr) return nullptr;
+    for (PushButton* button : page->findChildren<PushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->text() == QLatin1String("Report"))
+            return button;
+    }
+    return nullptr;
+}
+
 // Chooses a module as the navigation bar's button does.
 bool SelectModule(ModuleType module) {
     NavigationBar* bar = FindVisible<NavigationBar>();
@@ -231,6 +245,21 @@ void DemoTour::BuildSteps() {
                           return screen != nullptr && !screen->Items.empty();
                       },
                       shot("activation-results"), kPageSettleMs});
+    // The service report of the results, then back to the results as they were.
+    steps_.push_back({QStringLiteral("open report"), [] { return ReportButtonOfResults() != nullptr; },
+                      [] { return Click(ReportButtonOfResults()); }});
+    steps_.push_back({QStringLiteral("report"),
+                      [] {
+                          ReportView* page = FindVisible<ReportView>();
+                          return page != nullptr && !page->Preview()->Sheet().isNull();
+                      },
+                      shot("report"), kPageSettleMs});
+    steps_.push_back({QStringLiteral("back from the report"),
+                      [] { return FindVisible<ReportWindow>() != nullptr; },
+                      [] {
+                          FindVisible<ReportWindow>()->Back();
+                          return true;
+                      }});
     // The vehicle becomes a favourite: its card is on the favourites page later.
     steps_.push_back({QStringLiteral("favourite"), [] { return ActivationButton(kFavouriteButton) != nullptr; },
                       [] { return Click(ActivationButton(kFavouriteButton)); }});
@@ -318,6 +347,7 @@ void DemoTour::BuildSteps() {
     // settings, the language page and the pressure unit page.
     constexpr int kLanguageRow = 0;
     constexpr int kPressureRow = 2;
+    constexpr int kReportRow = 4;
     steps_.push_back({QStringLiteral("open favourites"), always, [] { return SelectModule(ModuleCollection); }});
     steps_.push_back({QStringLiteral("favourites"),
                       [] {
@@ -343,6 +373,17 @@ void DemoTour::BuildSteps() {
                       [] { return OpenSetting(kPressureRow); }});
     steps_.push_back({QStringLiteral("settings-units"),
                       [] { return FindVisible<PressureUnitSettingView>() != nullptr; }, shot("settings-units"),
+                      kPageSettleMs});
+    steps_.push_back({QStringLiteral("back to the settings"),
+                      [] { return FindVisible<SettingsWindow>() != nullptr; },
+                      [] {
+                          FindVisible<SettingsWindow>()->Back();
+                          return true;
+                      }});
+    steps_.push_back({QStringLiteral("open service report"), [] { return FindVisible<SettingsView>() != nullptr; },
+                      [] { return OpenSetting(kReportRow); }});
+    steps_.push_back({QStringLiteral("settings-report"),
+                      [] { return FindVisible<ReportSettingView>() != nullptr; }, shot("settings-report"),
                       kPageSettleMs});
 
     // The upgrade page is refused while a diagnosis function is open: back to

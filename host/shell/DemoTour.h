@@ -2,7 +2,8 @@
 // technician meets, clicking its own widgets (found by class, never by screen
 // position), and saves a screenshot of each page: the selection and its make
 // list, the preparation, the activation guide and results of a five-wheel
-// vehicle (kept as a favourite), its three programming pages, its relearn
+// vehicle, their service report (the page opened by the results' "Report"
+// button), the vehicle kept as a favourite, its three programming pages, its relearn
 // guide, the vehicles an OE part fits, then the favourites with the vehicle's
 // card, the settings, their language page and the pressure unit page, and the
 // upgrade page with the packages on offer and their download under way, the

@@ -1,5 +1,6 @@
 #include "HomeWindow.h"
 
+#include "CollectionInfo.h"
 #include "CollectionWindow.h"
 #include "DeviceVersionQuery.h"
 #include "DeviceVersionStore.h"
@@ -9,6 +10,8 @@
 #include "NavigationBar.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
+#include "ReportView.h"
+#include "ReportWindow.h"
 #include "SettingsWindow.h"
 #include "SignalRouter.h"
 #include "StackWindow.h"
@@ -105,6 +108,10 @@ QWidget* HomeWindow::ModuleWindow(int type) const {
     }
 }
 
+ReportWindow* HomeWindow::DiagnosisReportWindow() const {
+    return qobject_cast<ReportWindow*>(reportWindow_.data());
+}
+
 void HomeWindow::OnConnectChanged(bool connected) {
     connected_ = connected;
     ++versionRequest_;
@@ -145,6 +152,7 @@ void HomeWindow::OnDeviceVersions(int request, QString text) {
 }
 
 void HomeWindow::OnModuleClick(ModuleType type) {
+    if (type != ModuleCloseApplication) CloseDiagnosisReport();
     currentModule_ = type;
     QLM_TRACE("moduleType=", static_cast<int>(type));
     switch (type) {
@@ -214,6 +222,41 @@ void HomeWindow::OnCloseWindow() {
     QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
 }
 
+void HomeWindow::OnOpenDiagnosisReport() {
+    auto* diagnosis = qobject_cast<DiagnosisWindow*>(diagnosisWindow_.data());
+    if (diagnosis == nullptr) return;
+    CloseDiagnosisReport();
+    auto* window = new ReportWindow(ReportView::RequestFromLog(diagnosis->ReportLog()), pageArea_);
+    reportWindow_ = window;
+    connect(this, &HomeWindow::SignalConnectChanged, window, &StackWindow::OnConnectChanged);
+    // Back from the report page: the window closes itself; the diagnosis comes to the front.
+    connect(window, &StackWindow::SignalCloseWindow, this, [this, window] {
+        pageArea_->removeWidget(window);
+        if (diagnosisWindow_ != nullptr && currentModule_ == ModuleDiagnosis) ShowPage(diagnosisWindow_);
+    });
+    pageArea_->addWidget(window);
+    pageArea_->setCurrentWidget(window);
+    window->show();
+    QLM_TRACE("report of ", diagnosis->ReportLog().Vehicle().make, " ",
+              diagnosis->ReportLog().Vehicle().model, " readings=", diagnosis->ReportLog().Readings().size());
+}
+
+void HomeWindow::OnOpenFavouriteReport(const CollectionInfo& vehicle) {
+    auto* window = qobject_cast<CollectionWindow*>(collectionWindow_.data());
+    if (window == nullptr) return;
+    QLM_TRACE("report of ", vehicle.VisualId());
+    window->PushView(new ReportView(ReportView::RequestFromFavourite(vehicle), window));
+}
+
+void HomeWindow::CloseDiagnosisReport() {
+    if (reportWindow_ == nullptr) return;
+    QWidget* window = reportWindow_;
+    reportWindow_ = nullptr;
+    pageArea_->removeWidget(window);
+    window->hide();
+    window->deleteLater();
+}
+
 // The diagnosis window, in the page area and driven by this window's signals.
 QWidget* HomeWindow::CreateDiagnosisWindow() {
     auto* window = new DiagnosisWindow(pageArea_);
@@ -223,13 +266,16 @@ QWidget* HomeWindow::CreateDiagnosisWindow() {
     connect(this, &HomeWindow::SignalStopDiagnosis, window, &DiagnosisWindow::OnStopDiagnosis);
     connect(this, &HomeWindow::SignalStartDiagnosis, window, &DiagnosisWindow::OnStartDiagnosis);
     connect(this, &HomeWindow::SignalStartHistoryDiagnosis, window, &DiagnosisWindow::OnStartHistoryDiagnosis);
+    connect(window, &DiagnosisWindow::SignalOpenReport, this, &HomeWindow::OnOpenDiagnosisReport);
     return window;
 }
 
-// The favourites: a starred card restarts the diagnosis on its vehicle.
+// The favourites: a starred card restarts the diagnosis on its vehicle; a
+// card's "Report" opens the report page of its vehicle.
 QWidget* HomeWindow::CreateCollectionWindow() {
     auto* window = new CollectionWindow(pageArea_);
     connect(window, &CollectionWindow::SignalStartHistoryDiagnosis, this, &HomeWindow::OnStartHistoryDiagnosis);
+    connect(window, &CollectionWindow::SignalOpenReport, this, &HomeWindow::OnOpenFavouriteReport);
     ConnectModuleWindow(window);
     return window;
 }

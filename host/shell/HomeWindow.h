@@ -12,6 +12,13 @@
 // connection opens the diagnosis. The versions are read off the GUI thread
 // by the port's one user: the diagnosis's thread once the diagnosis window
 // exists (after the module's own requests), a pool thread before that.
+//
+// The service report: the activation results' "Report" opens the report page
+// of the running diagnosis in a window in front of the diagnosis window, which
+// keeps running behind it; backing out of the page (or choosing any module)
+// closes that window and the diagnosis is shown as it was. A favourites
+// card's "Report" pushes the report page of its vehicle on the favourites
+// window, so backing out returns to the cards.
 #pragma once
 
 #include "ModuleType.h"
@@ -22,7 +29,9 @@
 
 #include <string>
 
+class CollectionInfo;
 class NavigationBar;
+class ReportWindow;
 class StackWindow;
 class QStackedWidget;
 
@@ -41,6 +50,8 @@ public:
     // The window of a module, null until the module was first chosen.
     QWidget* ModuleWindow(int type) const;
     NavigationBar* Navigation() const { return navigationBar_; }
+    // The report page's window over the diagnosis; null when none is open.
+    ReportWindow* DiagnosisReportWindow() const;
 
 signals:
     void SignalConnectChanged(bool connected);
@@ -58,6 +69,10 @@ public slots:
     void OnCloseWindow();
     // The answer to version query request; empty when the device did not answer.
     void OnDeviceVersions(int request, QString text);
+    // The report page of the running diagnosis, over the diagnosis window.
+    void OnOpenDiagnosisReport();
+    // The report page of a favourites card's vehicle, on the favourites window.
+    void OnOpenFavouriteReport(const CollectionInfo& vehicle);
 
 private:
     // The module windows, one function each.
@@ -69,6 +84,8 @@ private:
     // Device changes reach the window's pages; a close request leaves the page area.
     void ConnectModuleWindow(StackWindow* window);
 
+    // Closes the report window over the diagnosis, if one is open.
+    void CloseDiagnosisReport();
     // Selects a module again after a refusal.
     void Reselect(ModuleType type);
     // Starts a version query of the current connection.
@@ -81,6 +98,7 @@ private:
     QPointer<QWidget> settingsWindow_;
     QPointer<QWidget> upgradeView_;
     QPointer<QWidget> helpWindow_;
+    QPointer<QWidget> reportWindow_;  // a ReportWindow
     int currentModule_ = -1;
     bool firstConnection_ = true;
     bool connected_ = true;

@@ -32,6 +32,14 @@ inline constexpr char kUpdateServiceUrl[] = "/upgrade/service_url";
 inline constexpr char kUpdateTokenPrefix[] = "/upgrade/token_prefix";
 inline constexpr char kUpdatePublicKey[] = "/upgrade/public_key";
 
+// The service report's shop details and the technician who signs it
+// (texts; the address may hold several lines; the logo is a picture file).
+inline constexpr char kReportShopName[] = "/report/shop_name";
+inline constexpr char kReportShopAddress[] = "/report/shop_address";
+inline constexpr char kReportShopPhone[] = "/report/shop_phone";
+inline constexpr char kReportShopLogo[] = "/report/shop_logo";
+inline constexpr char kReportTechnician[] = "/report/technician";
+
 inline constexpr int kDefaultLanguageType = 31;
 inline constexpr int kDefaultCountryType = 225;
 inline constexpr int kDefaultPressureUnit = 0;

@@ -65,6 +65,7 @@ void CollectionView::BuildPage() {
     connect(this, &CollectionView::SignalUpdateData, model_, &VehicleListModel::SlotAdd);
     connect(table_, &QAbstractItemView::clicked, model_, &VehicleListModel::OnItemClicked);
     connect(model_, &VehicleListModel::SignalItemClicked, this, &CollectionView::OnItemClicked);
+    connect(model_, &VehicleListModel::SignalReportClicked, this, &CollectionView::SignalOpenReport);
     connect(model_, &VehicleListModel::SignalCollectStatuChanged, this,
             &CollectionView::OnCollectStatuChanged);
 

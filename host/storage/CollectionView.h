@@ -45,6 +45,8 @@ public:
 signals:
     void SignalUpdateData(const QList<CollectionInfo>& datas);
     void SignalStartHistoryDiagnosis(std::string data);
+    // A card's "Report" entry was clicked.
+    void SignalOpenReport(const CollectionInfo& vehicle);
 
 public slots:
     // A starred card was clicked: restart the diagnosis on its vehicle.

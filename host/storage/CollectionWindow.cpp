@@ -7,6 +7,7 @@ CollectionWindow::CollectionWindow(QWidget* parent) : StackWindow(parent, kClose
     PushView(view_);
     connect(view_, &CollectionView::SignalStartHistoryDiagnosis, this,
             &CollectionWindow::SignalStartHistoryDiagnosis);
+    connect(view_, &CollectionView::SignalOpenReport, this, &CollectionWindow::SignalOpenReport);
     // Now that the page has its window, it names the window's (hidden) title bar too.
     view_->RetranslateUi();
 }

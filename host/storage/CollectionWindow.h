@@ -1,9 +1,11 @@
 // The favourites module window of the home window's "COLLECT" entry: a stack
 // window whose only page is the CollectionView. Backing out of that page does
 // nothing (close mode 3). The page's request to restart a diagnosis on a
-// stored vehicle leaves the window as its SignalStartHistoryDiagnosis.
+// stored vehicle leaves the window as its SignalStartHistoryDiagnosis, a
+// card's request for its service report as SignalOpenReport.
 #pragma once
 
+#include "CollectionInfo.h"
 #include "StackWindow.h"
 #include "StdStringMetaType.h"
 
@@ -23,6 +25,7 @@ public:
 signals:
     // The stored-vehicle JSON of the card clicked (CollectionInfo::ToHistoryJson).
     void SignalStartHistoryDiagnosis(std::string data);
+    void SignalOpenReport(const CollectionInfo& vehicle);
 
 private:
     CollectionView* view_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -15,6 +16,7 @@ const QColor kCard(QStringLiteral("#19191C"));
 const QColor kPressedCard(QStringLiteral("#39191C"));
 const QColor kStarredText(Qt::white);
 const QColor kUnstarredText(QStringLiteral("#444445"));
+const QColor kReportEntry(QStringLiteral("#FF6600"));
 
 QPixmap Star(const QString& path, int side) {
     const QPixmap picture(path);
@@ -51,6 +53,7 @@ VehicleListDelegate::VehicleListDelegate(QObject* parent) : QStyledItemDelegate(
     starSide_ = space30_;
     starInset_ = space10_;
     font_ = ui->Font(QStringLiteral("font_size_18"));
+    reportFont_ = ui->Font(QStringLiteral("font_size_16"));
     starred_ = Star(QStringLiteral(":/Resources/collection_s.png"), starSide_);
     unstarred_ = Star(QStringLiteral(":/Resources/collection_unchecked.png"), starSide_);
 }
@@ -66,7 +69,13 @@ VehicleListDelegate::CardGeometry VehicleListDelegate::Geometry(const QRect& cel
     g.brand = QRect(left, g.card.top() + space40_, width, space30_);
     const int modelHeight = record.Model().size() >= kLongModelNameLength ? space50_ : space30_;
     g.model = QRect(left, g.brand.bottom() + 1, width, modelHeight);
-    g.year = QRect(left, g.model.bottom() + 1, width, space50_);
+    // The report entry: its text with a margin, in the bottom-right corner;
+    // the year line stops short of it.
+    const QFontMetrics metrics(reportFont_);
+    const QSize entry(metrics.horizontalAdvance(tr("Report")) + space20_, metrics.height() + space10_);
+    g.report = QRect(QPoint(g.card.right() + 1 - space15_ - entry.width(), g.card.bottom() + 1 - space15_ - entry.height()),
+                     entry);
+    g.year = QRect(left, g.model.bottom() + 1, qMax(0, g.report.left() - space10_ - left), space50_);
     return g;
 }
 
@@ -90,6 +99,12 @@ void VehicleListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     DrawLine(painter, g.brand, record.Brand(), false);
     DrawLine(painter, g.model, record.Model(), g.model.height() > g.brand.height());
     DrawLine(painter, g.year, record.Year(), false);
+
+    painter->setFont(reportFont_);
+    painter->setPen(QPen(kReportEntry, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(g.report).adjusted(0.5, 0.5, -0.5, -0.5), space10_ / 2.0, space10_ / 2.0);
+    painter->drawText(g.report, Qt::AlignCenter, tr("Report"));
     painter->restore();
 }
 
@@ -103,10 +118,11 @@ bool VehicleListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         const CardGeometry g = Geometry(option.rect, record);
         const QPoint pos = mouse->pos();
         const bool onStar = hasCard && g.star.contains(pos);
+        const bool onReport = hasCard && g.report.contains(pos);
         const bool onCard = hasCard && g.card.contains(pos);
 
         if (type == QEvent::MouseButtonPress) {
-            if (mouse->button() == Qt::LeftButton && onCard && !onStar) {
+            if (mouse->button() == Qt::LeftButton && onCard && !onStar && !onReport) {
                 pressed_.insert(index);
                 Repaint();
             }
@@ -115,6 +131,8 @@ bool VehicleListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             if (mouse->button() == Qt::LeftButton && model != nullptr) {
                 if (onStar) {
                     model->setData(index, VehicleListModel::kToggleStarValue, Qt::UserRole);
+                } else if (onReport) {
+                    model->setData(index, VehicleListModel::kReportValue, Qt::UserRole);
                 } else if (onCard) {
                     model->setData(index, VehicleListModel::kOpenValue, Qt::UserRole);
                 }

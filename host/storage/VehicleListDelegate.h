@@ -2,11 +2,13 @@
 // on it into the model's two actions.
 //
 // A card fills its cell less a gap on the right and at the bottom; the star
-// sits in its top-right corner; make, model and year are three lines of text,
-// white for a starred vehicle and dark grey for an un-starred one. A press
-// outside the star darkens the card until the release. Releasing on the star
-// toggles it (VehicleListModel::kToggleStarValue), releasing elsewhere on the
-// card opens the vehicle (kOpenValue). Cells without a record stay empty.
+// sits in its top-right corner and the "Report" entry in its bottom-right
+// corner; make, model and year are three lines of text, white for a starred
+// vehicle and dark grey for an un-starred one. A press outside the star and
+// the entry darkens the card until the release. Releasing on the star toggles
+// it (VehicleListModel::kToggleStarValue), on the entry opens the vehicle's
+// service report (kReportValue), elsewhere on the card opens the vehicle
+// (kOpenValue). Cells without a record stay empty.
 #pragma once
 
 #include "CollectionInfo.h"
@@ -30,6 +32,7 @@ public:
         QRect brand;
         QRect model;
         QRect year;
+        QRect report;
     };
 
     explicit VehicleListDelegate(QObject* parent = nullptr);
@@ -57,6 +60,7 @@ private:
     int starSide_ = 0;
     int starInset_ = 0;
     QFont font_;
+    QFont reportFont_;
     QPixmap starred_;
     QPixmap unstarred_;
     QSet<QPersistentModelIndex> pressed_;

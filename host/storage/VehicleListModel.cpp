@@ -71,6 +71,11 @@ bool VehicleListModel::setData(const QModelIndex& index, const QVariant& value, 
                 emit SignalItemClicked(record);
             }
             return true;
+        case kReportValue: {
+            const CollectionInfo record = records_.at(number);
+            emit SignalReportClicked(record);
+            return true;
+        }
         default:
             return false;
     }

@@ -5,8 +5,9 @@
 // The card delegate reports clicks through setData on the user role:
 //   kOpenValue        open the vehicle (only a starred one opens)
 //   kToggleStarValue  star or un-star it
-// and the model passes them on as SignalItemClicked and
-// SignalCollectStatuChanged, which carry the record number.
+//   kReportValue      open the vehicle's service report
+// and the model passes them on as SignalItemClicked,
+// SignalCollectStatuChanged (with the record number) and SignalReportClicked.
 #pragma once
 
 #include "CollectionInfo.h"
@@ -20,6 +21,7 @@ class VehicleListModel : public TableViewItemModel<CollectionInfo> {
 public:
     static constexpr int kOpenValue = 0;
     static constexpr int kToggleStarValue = 2;
+    static constexpr int kReportValue = 3;
 
     explicit VehicleListModel(int columnCount, QObject* parent = nullptr);
 
@@ -35,6 +37,7 @@ public:
 signals:
     void SignalItemClicked(CollectionInfo& row);
     void SignalCollectStatuChanged(int row, bool statu);
+    void SignalReportClicked(const CollectionInfo& row);
 
 public slots:
     // Shows these records instead of the current ones.

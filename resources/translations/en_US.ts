@@ -405,6 +405,146 @@
     </message>
 </context>
 <context>
+    <name>ReportSettingView</name>
+    <message>
+        <source>Choose the shop&apos;s logo</source>
+        <translation>Choose the shop&apos;s logo</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB. Please choose a smaller picture.</source>
+        <translation>%1 is larger than 5 MB. Please choose a smaller picture.</translation>
+    </message>
+    <message>
+        <source>%1 has too many pixels. Please choose a smaller picture.</source>
+        <translation>%1 has too many pixels. Please choose a smaller picture.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</source>
+        <translation>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved as %1.</source>
+        <translation>The logo could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Remove the shop&apos;s logo from the service report?</source>
+        <translation>Remove the shop&apos;s logo from the service report?</translation>
+    </message>
+    <message>
+        <source>The logo file %1 could not be deleted.</source>
+        <translation>The logo file %1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Service report</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <translation>Shop name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</source>
+        <translation>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>No logo</translation>
+    </message>
+    <message>
+        <source>Logo file missing</source>
+        <translation>Logo file missing</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Service report</source>
+        <translation>Service report</translation>
+    </message>
+    <message>
+        <source>VIN or licence plate (optional)</source>
+        <translation>VIN or licence plate (optional)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Saved reports</source>
+        <translation>Saved reports</translation>
+    </message>
+    <message>
+        <source>No report of this vehicle has been saved yet.</source>
+        <translation>No report of this vehicle has been saved yet.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF in %1.</source>
+        <translation>The report could not be saved as PDF in %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as CSV in %1.</source>
+        <translation>The report could not be saved as CSV in %1.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Report saved</translation>
+    </message>
+    <message>
+        <source>Print the service report</source>
+        <translation>Print the service report</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Service report, %1</source>
+        <translation>Service report, %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -442,6 +582,10 @@
         <source>BS</source>
         <translation>BS</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
 </context>
 <context>
     <name>SensorSettingView</name>
@@ -452,6 +596,221 @@
     <message>
         <source>Change sensor ID format to: %1?</source>
         <translation>Change sensor ID format to: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>Before %1</source>
+        <translation>Before %1</translation>
+    </message>
+    <message>
+        <source>After %1</source>
+        <translation>After %1</translation>
+    </message>
+    <message>
+        <source>Programmed ID</source>
+        <translation>Programmed ID</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>RR</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>LR</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>RRO</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>LRO</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Tire pressure sensor service report</source>
+        <translation>Tire pressure sensor service report</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Sales area</source>
+        <translation>Sales area</translation>
+    </message>
+    <message>
+        <source>OE part</source>
+        <translation>OE part</translation>
+    </message>
+    <message>
+        <source>VIN / plate</source>
+        <translation>VIN / plate</translation>
+    </message>
+    <message>
+        <source>Sensor ID (DEC)</source>
+        <translation>Sensor ID (DEC)</translation>
+    </message>
+    <message>
+        <source>Sensor ID (HEX)</source>
+        <translation>Sensor ID (HEX)</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Pressure (%1)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Answered</translation>
+    </message>
+    <message>
+        <source>No sensor was read in this diagnosis.</source>
+        <translation>No sensor was read in this diagnosis.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Technician&apos;s signature</translation>
+    </message>
+    <message>
+        <source>Written by QLM4800 on %1</source>
+        <translation>Written by QLM4800 on %1</translation>
+    </message>
+    <message>
+        <source>! The tool flagged this value: pressure out of range or battery low.</source>
+        <translation>! The tool flagged this value: pressure out of range or battery low.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Sensors created by the tool</source>
+        <translation>Sensors created by the tool</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Temperature (%1)</source>
+        <translation>Temperature (%1)</translation>
     </message>
 </context>
 <context>
@@ -498,6 +857,14 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Service report</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Not set</translation>
     </message>
 </context>
 <context>
@@ -617,6 +984,13 @@
     <message>
         <source>User Manual</source>
         <translation>User Manual</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleListDelegate</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

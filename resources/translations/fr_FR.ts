@@ -405,6 +405,146 @@
     </message>
 </context>
 <context>
+    <name>ReportSettingView</name>
+    <message>
+        <source>Choose the shop&apos;s logo</source>
+        <translation>Choisir le logo de l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB. Please choose a smaller picture.</source>
+        <translation>%1 dépasse 5 Mo. Choisissez une image plus petite.</translation>
+    </message>
+    <message>
+        <source>%1 has too many pixels. Please choose a smaller picture.</source>
+        <translation>%1 a trop de pixels. Choisissez une image plus petite.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</source>
+        <translation>%1 n&apos;est pas une image PNG, JPEG ou BMP, ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved as %1.</source>
+        <translation>Le logo n&apos;a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Remove the shop&apos;s logo from the service report?</source>
+        <translation>Retirer le logo de l&apos;atelier du rapport d&apos;intervention ?</translation>
+    </message>
+    <message>
+        <source>The logo file %1 could not be deleted.</source>
+        <translation>Le fichier du logo %1 n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <translation>Nom de l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</source>
+        <translation>Imprimé en haut de chaque rapport d&apos;intervention.
+Logo : une image PNG, JPEG ou BMP de 5 Mo au plus.</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message>
+        <source>Logo file missing</source>
+        <translation>Fichier du logo manquant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>VIN or licence plate (optional)</source>
+        <translation>VIN ou immatriculation (facultatif)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer le CSV</translation>
+    </message>
+    <message>
+        <source>Saved reports</source>
+        <translation>Rapports enregistrés</translation>
+    </message>
+    <message>
+        <source>No report of this vehicle has been saved yet.</source>
+        <translation>Aucun rapport n&apos;a encore été enregistré pour ce véhicule.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF in %1.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré en PDF dans %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as CSV in %1.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré en CSV dans %1.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>Print the service report</source>
+        <translation>Imprimer le rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Service report, %1</source>
+        <translation>Rapport d&apos;intervention, %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -442,6 +582,10 @@
         <source>BS</source>
         <translation>Pile</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
 </context>
 <context>
     <name>SensorSettingView</name>
@@ -452,6 +596,221 @@
     <message>
         <source>Change sensor ID format to: %1?</source>
         <translation>Changer le format d&apos;ID du capteur en : %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Atelier</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roue</translation>
+    </message>
+    <message>
+        <source>Before %1</source>
+        <translation>Avant %1</translation>
+    </message>
+    <message>
+        <source>After %1</source>
+        <translation>Après %1</translation>
+    </message>
+    <message>
+        <source>Programmed ID</source>
+        <translation>ID programmé</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>AVG</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>AVD</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>ARD</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>ARG</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>ARDE</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>ARGE</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Saisi</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Corée</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>Tire pressure sensor service report</source>
+        <translation>Rapport d&apos;intervention sur les capteurs de pression des pneus</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tél. %1</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Sales area</source>
+        <translation>Zone de vente</translation>
+    </message>
+    <message>
+        <source>OE part</source>
+        <translation>Pièce OE</translation>
+    </message>
+    <message>
+        <source>VIN / plate</source>
+        <translation>VIN / immatriculation</translation>
+    </message>
+    <message>
+        <source>Sensor ID (DEC)</source>
+        <translation>ID du capteur (DÉC)</translation>
+    </message>
+    <message>
+        <source>Sensor ID (HEX)</source>
+        <translation>ID du capteur (HEX)</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Pression (%1)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>A répondu</translation>
+    </message>
+    <message>
+        <source>No sensor was read in this diagnosis.</source>
+        <translation>Aucun capteur n&apos;a été lu lors de ce diagnostic.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Signature du technicien</translation>
+    </message>
+    <message>
+        <source>Written by QLM4800 on %1</source>
+        <translation>Établi par QLM4800 le %1</translation>
+    </message>
+    <message>
+        <source>! The tool flagged this value: pressure out of range or battery low.</source>
+        <translation>! Valeur signalée par l&apos;outil : pression hors plage ou pile faible.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Sensors created by the tool</source>
+        <translation>Capteurs créés par l&apos;outil</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Temperature (%1)</source>
+        <translation>Température (%1)</translation>
     </message>
 </context>
 <context>
@@ -498,6 +857,14 @@
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
     </message>
 </context>
 <context>
@@ -617,6 +984,13 @@
     <message>
         <source>User Manual</source>
         <translation>Manuel d&apos;utilisation</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleListDelegate</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>

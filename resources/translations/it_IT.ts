@@ -405,6 +405,146 @@
     </message>
 </context>
 <context>
+    <name>ReportSettingView</name>
+    <message>
+        <source>Choose the shop&apos;s logo</source>
+        <translation>Scegli il logo dell&apos;officina</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB. Please choose a smaller picture.</source>
+        <translation>%1 supera 5 MB. Scegli un&apos;immagine più piccola.</translation>
+    </message>
+    <message>
+        <source>%1 has too many pixels. Please choose a smaller picture.</source>
+        <translation>%1 ha troppi pixel. Scegli un&apos;immagine più piccola.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</source>
+        <translation>%1 non è un&apos;immagine PNG, JPEG o BMP, oppure è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved as %1.</source>
+        <translation>Impossibile salvare il logo come %1.</translation>
+    </message>
+    <message>
+        <source>Remove the shop&apos;s logo from the service report?</source>
+        <translation>Rimuovere il logo dell&apos;officina dal rapporto di servizio?</translation>
+    </message>
+    <message>
+        <source>The logo file %1 could not be deleted.</source>
+        <translation>Impossibile eliminare il file del logo %1.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di servizio</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <translation>Nome dell&apos;officina</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</source>
+        <translation>Stampato in cima a ogni rapporto di servizio.
+Logo: un&apos;immagine PNG, JPEG o BMP di al massimo 5 MB.</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Nessun logo</translation>
+    </message>
+    <message>
+        <source>Logo file missing</source>
+        <translation>File del logo mancante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di servizio</translation>
+    </message>
+    <message>
+        <source>VIN or licence plate (optional)</source>
+        <translation>VIN o targa (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Saved reports</source>
+        <translation>Rapporti salvati</translation>
+    </message>
+    <message>
+        <source>No report of this vehicle has been saved yet.</source>
+        <translation>Nessun rapporto di questo veicolo è stato ancora salvato.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF in %1.</source>
+        <translation>Impossibile salvare il rapporto come PDF in %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as CSV in %1.</source>
+        <translation>Impossibile salvare il rapporto come CSV in %1.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapporto salvato</translation>
+    </message>
+    <message>
+        <source>Print the service report</source>
+        <translation>Stampa il rapporto di servizio</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Impossibile stampare il rapporto.</translation>
+    </message>
+    <message>
+        <source>Service report, %1</source>
+        <translation>Rapporto di servizio, %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -442,6 +582,10 @@
         <source>BS</source>
         <translation>Batt.</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
 </context>
 <context>
     <name>SensorSettingView</name>
@@ -452,6 +596,221 @@
     <message>
         <source>Change sensor ID format to: %1?</source>
         <translation>Cambiare il formato ID sensore in: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Officina</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Before %1</source>
+        <translation>Prima %1</translation>
+    </message>
+    <message>
+        <source>After %1</source>
+        <translation>Dopo %1</translation>
+    </message>
+    <message>
+        <source>Programmed ID</source>
+        <translation>ID programmato</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>ASX</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>ADX</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>PDX</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>PSX</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SC</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>PDXE</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>PSXE</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Digitato</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Corea</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Giappone</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Cina</translation>
+    </message>
+    <message>
+        <source>Tire pressure sensor service report</source>
+        <translation>Rapporto di servizio dei sensori di pressione pneumatici</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Sales area</source>
+        <translation>Area di vendita</translation>
+    </message>
+    <message>
+        <source>OE part</source>
+        <translation>Ricambio OE</translation>
+    </message>
+    <message>
+        <source>VIN / plate</source>
+        <translation>VIN / targa</translation>
+    </message>
+    <message>
+        <source>Sensor ID (DEC)</source>
+        <translation>ID sensore (DEC)</translation>
+    </message>
+    <message>
+        <source>Sensor ID (HEX)</source>
+        <translation>ID sensore (HEX)</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Pressione (%1)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Ha risposto</translation>
+    </message>
+    <message>
+        <source>No sensor was read in this diagnosis.</source>
+        <translation>In questa diagnosi non è stato letto alcun sensore.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Firma del tecnico</translation>
+    </message>
+    <message>
+        <source>Written by QLM4800 on %1</source>
+        <translation>Generato da QLM4800 il %1</translation>
+    </message>
+    <message>
+        <source>! The tool flagged this value: pressure out of range or battery low.</source>
+        <translation>! Valore segnalato dallo strumento: pressione fuori intervallo o batteria scarica.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Sensors created by the tool</source>
+        <translation>Sensori creati dallo strumento</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Temperature (%1)</source>
+        <translation>Temperatura (%1)</translation>
     </message>
 </context>
 <context>
@@ -498,6 +857,14 @@
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di servizio</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
     </message>
 </context>
 <context>
@@ -617,6 +984,13 @@
     <message>
         <source>User Manual</source>
         <translation>Manuale utente</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleListDelegate</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
     </message>
 </context>
 <context>

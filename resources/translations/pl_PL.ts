@@ -405,6 +405,146 @@
     </message>
 </context>
 <context>
+    <name>ReportSettingView</name>
+    <message>
+        <source>Choose the shop&apos;s logo</source>
+        <translation>Wybierz logo warsztatu</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Obrazy (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB. Please choose a smaller picture.</source>
+        <translation>%1 ma ponad 5 MB. Wybierz mniejszy obraz.</translation>
+    </message>
+    <message>
+        <source>%1 has too many pixels. Please choose a smaller picture.</source>
+        <translation>%1 ma zbyt wiele pikseli. Wybierz mniejszy obraz.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</source>
+        <translation>%1 nie jest obrazem PNG, JPEG ani BMP lub jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved as %1.</source>
+        <translation>Nie udało się zapisać logo jako %1.</translation>
+    </message>
+    <message>
+        <source>Remove the shop&apos;s logo from the service report?</source>
+        <translation>Usunąć logo warsztatu z raportu serwisowego?</translation>
+    </message>
+    <message>
+        <source>The logo file %1 could not be deleted.</source>
+        <translation>Nie udało się usunąć pliku logo %1.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Raport serwisowy</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <translation>Nazwa warsztatu</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</source>
+        <translation>Drukowane u góry każdego raportu serwisowego.
+Logo: obraz PNG, JPEG lub BMP o rozmiarze do 5 MB.</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Brak logo</translation>
+    </message>
+    <message>
+        <source>Logo file missing</source>
+        <translation>Brak pliku logo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Service report</source>
+        <translation>Raport serwisowy</translation>
+    </message>
+    <message>
+        <source>VIN or licence plate (optional)</source>
+        <translation>VIN lub numer rejestracyjny (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Saved reports</source>
+        <translation>Zapisane raporty</translation>
+    </message>
+    <message>
+        <source>No report of this vehicle has been saved yet.</source>
+        <translation>Nie zapisano jeszcze żadnego raportu dla tego pojazdu.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF in %1.</source>
+        <translation>Nie udało się zapisać raportu jako PDF w %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as CSV in %1.</source>
+        <translation>Nie udało się zapisać raportu jako CSV w %1.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Raport zapisany</translation>
+    </message>
+    <message>
+        <source>Print the service report</source>
+        <translation>Drukuj raport serwisowy</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Nie udało się wydrukować raportu.</translation>
+    </message>
+    <message>
+        <source>Service report, %1</source>
+        <translation>Raport serwisowy, %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -442,6 +582,10 @@
         <source>BS</source>
         <translation>Bat.</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
 </context>
 <context>
     <name>SensorSettingView</name>
@@ -452,6 +596,221 @@
     <message>
         <source>Change sensor ID format to: %1?</source>
         <translation>Zmienić format ID czujnika na: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Warsztat</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Koło</translation>
+    </message>
+    <message>
+        <source>Before %1</source>
+        <translation>Przed %1</translation>
+    </message>
+    <message>
+        <source>After %1</source>
+        <translation>Po %1</translation>
+    </message>
+    <message>
+        <source>Programmed ID</source>
+        <translation>Zaprogramowany ID</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metoda</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>LTZ</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Wpisany</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowany</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Utworzony</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japonia</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chiny</translation>
+    </message>
+    <message>
+        <source>Tire pressure sensor service report</source>
+        <translation>Raport serwisowy czujników ciśnienia w oponach</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marka</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Sales area</source>
+        <translation>Rynek</translation>
+    </message>
+    <message>
+        <source>OE part</source>
+        <translation>Część OE</translation>
+    </message>
+    <message>
+        <source>VIN / plate</source>
+        <translation>VIN / nr rej.</translation>
+    </message>
+    <message>
+        <source>Sensor ID (DEC)</source>
+        <translation>ID czujnika (DEC)</translation>
+    </message>
+    <message>
+        <source>Sensor ID (HEX)</source>
+        <translation>ID czujnika (HEX)</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Ciśnienie (%1)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Odpowiedział</translation>
+    </message>
+    <message>
+        <source>No sensor was read in this diagnosis.</source>
+        <translation>W tej diagnostyce nie odczytano żadnego czujnika.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Podpis technika</translation>
+    </message>
+    <message>
+        <source>Written by QLM4800 on %1</source>
+        <translation>Wygenerowano przez QLM4800 dnia %1</translation>
+    </message>
+    <message>
+        <source>! The tool flagged this value: pressure out of range or battery low.</source>
+        <translation>! Wartość oznaczona przez urządzenie: ciśnienie poza zakresem lub niski poziom baterii.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Przed</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Sensors created by the tool</source>
+        <translation>Czujniki utworzone przez urządzenie</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Pojazd</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Temperature (%1)</source>
+        <translation>Temperatura (%1)</translation>
     </message>
 </context>
 <context>
@@ -498,6 +857,14 @@
     <message>
         <source>About</source>
         <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Raport serwisowy</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nie ustawiono</translation>
     </message>
 </context>
 <context>
@@ -617,6 +984,13 @@
     <message>
         <source>User Manual</source>
         <translation>Instrukcja obsługi</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleListDelegate</name>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
     </message>
 </context>
 <context>

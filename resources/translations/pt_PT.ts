@@ -405,6 +405,146 @@
     </message>
 </context>
 <context>
+    <name>ReportSettingView</name>
+    <message>
+        <source>Choose the shop&apos;s logo</source>
+        <translation>Escolher o logótipo da oficina</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB. Please choose a smaller picture.</source>
+        <translation>%1 tem mais de 5 MB. Escolha uma imagem mais pequena.</translation>
+    </message>
+    <message>
+        <source>%1 has too many pixels. Please choose a smaller picture.</source>
+        <translation>%1 tem demasiados píxeis. Escolha uma imagem mais pequena.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</source>
+        <translation>%1 não é uma imagem PNG, JPEG ou BMP, ou está danificada.</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved as %1.</source>
+        <translation>Não foi possível guardar o logótipo como %1.</translation>
+    </message>
+    <message>
+        <source>Remove the shop&apos;s logo from the service report?</source>
+        <translation>Remover o logótipo da oficina do relatório de serviço?</translation>
+    </message>
+    <message>
+        <source>The logo file %1 could not be deleted.</source>
+        <translation>Não foi possível apagar o ficheiro do logótipo %1.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Relatório de serviço</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <translation>Nome da oficina</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Morada</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</source>
+        <translation>Impresso no topo de cada relatório de serviço.
+Logótipo: uma imagem PNG, JPEG ou BMP de 5 MB no máximo.</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Sem logótipo</translation>
+    </message>
+    <message>
+        <source>Logo file missing</source>
+        <translation>Ficheiro do logótipo em falta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Service report</source>
+        <translation>Relatório de serviço</translation>
+    </message>
+    <message>
+        <source>VIN or licence plate (optional)</source>
+        <translation>VIN ou matrícula (opcional)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Saved reports</source>
+        <translation>Relatórios guardados</translation>
+    </message>
+    <message>
+        <source>No report of this vehicle has been saved yet.</source>
+        <translation>Ainda não foi guardado nenhum relatório deste veículo.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF in %1.</source>
+        <translation>Não foi possível guardar o relatório como PDF em %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as CSV in %1.</source>
+        <translation>Não foi possível guardar o relatório como CSV em %1.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Relatório guardado</translation>
+    </message>
+    <message>
+        <source>Print the service report</source>
+        <translation>Imprimir o relatório de serviço</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Não foi possível imprimir o relatório.</translation>
+    </message>
+    <message>
+        <source>Service report, %1</source>
+        <translation>Relatório de serviço, %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -442,6 +582,10 @@
         <source>BS</source>
         <translation>Bat.</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
 </context>
 <context>
     <name>SensorSettingView</name>
@@ -452,6 +596,221 @@
     <message>
         <source>Change sensor ID format to: %1?</source>
         <translation>Mudar o formato do ID do sensor para: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Oficina</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roda</translation>
+    </message>
+    <message>
+        <source>Before %1</source>
+        <translation>Antes %1</translation>
+    </message>
+    <message>
+        <source>After %1</source>
+        <translation>Depois %1</translation>
+    </message>
+    <message>
+        <source>Programmed ID</source>
+        <translation>ID programado</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>FD</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>TE</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SR</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>TDE</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>TEE</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Introduzido</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Fraca</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>EUA</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Coreia</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Tire pressure sensor service report</source>
+        <translation>Relatório de serviço dos sensores de pressão dos pneus</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Sales area</source>
+        <translation>Zona de venda</translation>
+    </message>
+    <message>
+        <source>OE part</source>
+        <translation>Peça OE</translation>
+    </message>
+    <message>
+        <source>VIN / plate</source>
+        <translation>VIN / matrícula</translation>
+    </message>
+    <message>
+        <source>Sensor ID (DEC)</source>
+        <translation>ID do sensor (DEC)</translation>
+    </message>
+    <message>
+        <source>Sensor ID (HEX)</source>
+        <translation>ID do sensor (HEX)</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Pressão (%1)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondeu</translation>
+    </message>
+    <message>
+        <source>No sensor was read in this diagnosis.</source>
+        <translation>Neste diagnóstico não foi lido nenhum sensor.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Assinatura do técnico</translation>
+    </message>
+    <message>
+        <source>Written by QLM4800 on %1</source>
+        <translation>Gerado pelo QLM4800 em %1</translation>
+    </message>
+    <message>
+        <source>! The tool flagged this value: pressure out of range or battery low.</source>
+        <translation>! Valor assinalado pela ferramenta: pressão fora do intervalo ou bateria fraca.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Sensors created by the tool</source>
+        <translation>Sensores criados pela ferramenta</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Veículo</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Temperature (%1)</source>
+        <translation>Temperatura (%1)</translation>
     </message>
 </context>
 <context>
@@ -498,6 +857,14 @@
     <message>
         <source>About</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Relatório de serviço</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Não definido</translation>
     </message>
 </context>
 <context>
@@ -617,6 +984,13 @@
     <message>
         <source>User Manual</source>
         <translation>Manual do utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleListDelegate</name>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,146 @@
     </message>
 </context>
 <context>
+    <name>ReportSettingView</name>
+    <message>
+        <source>Choose the shop&apos;s logo</source>
+        <translation>Выберите логотип мастерской</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 5 MB. Please choose a smaller picture.</source>
+        <translation>Файл %1 больше 5 МБ. Выберите изображение меньшего размера.</translation>
+    </message>
+    <message>
+        <source>%1 has too many pixels. Please choose a smaller picture.</source>
+        <translation>В %1 слишком много пикселей. Выберите изображение меньшего размера.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG, JPEG or BMP picture, or it is damaged.</source>
+        <translation>%1 не является изображением PNG, JPEG или BMP либо повреждён.</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved as %1.</source>
+        <translation>Не удалось сохранить логотип как %1.</translation>
+    </message>
+    <message>
+        <source>Remove the shop&apos;s logo from the service report?</source>
+        <translation>Удалить логотип мастерской из сервисного отчёта?</translation>
+    </message>
+    <message>
+        <source>The logo file %1 could not be deleted.</source>
+        <translation>Не удалось удалить файл логотипа %1.</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Сервисный отчёт</translation>
+    </message>
+    <message>
+        <source>Shop name</source>
+        <translation>Название мастерской</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Техник</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Printed at the top of every service report.
+Logo: a PNG, JPEG or BMP picture of at most 5 MB.</source>
+        <translation>Печатается в верхней части каждого сервисного отчёта.
+Логотип: изображение PNG, JPEG или BMP размером не более 5 МБ.</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Нет логотипа</translation>
+    </message>
+    <message>
+        <source>Logo file missing</source>
+        <translation>Файл логотипа отсутствует</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Service report</source>
+        <translation>Сервисный отчёт</translation>
+    </message>
+    <message>
+        <source>VIN or licence plate (optional)</source>
+        <translation>VIN или госномер (необязательно)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Сохранить PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Сохранить CSV</translation>
+    </message>
+    <message>
+        <source>Saved reports</source>
+        <translation>Сохранённые отчёты</translation>
+    </message>
+    <message>
+        <source>No report of this vehicle has been saved yet.</source>
+        <translation>Для этого автомобиля ещё нет сохранённых отчётов.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF in %1.</source>
+        <translation>Не удалось сохранить отчёт в формате PDF в %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as CSV in %1.</source>
+        <translation>Не удалось сохранить отчёт в формате CSV в %1.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Отчёт сохранён</translation>
+    </message>
+    <message>
+        <source>Print the service report</source>
+        <translation>Печать сервисного отчёта</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Не удалось напечатать отчёт.</translation>
+    </message>
+    <message>
+        <source>Service report, %1</source>
+        <translation>Сервисный отчёт, %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorActivateView</name>
     <message>
         <source>ID(HEX)</source>
@@ -442,6 +582,10 @@
         <source>BS</source>
         <translation>Бат.</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
 </context>
 <context>
     <name>SensorSettingView</name>
@@ -452,6 +596,221 @@
     <message>
         <source>Change sensor ID format to: %1?</source>
         <translation>Сменить формат ID датчика на: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Мастерская</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Техник</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>Before %1</source>
+        <translation>До %1</translation>
+    </message>
+    <message>
+        <source>After %1</source>
+        <translation>После %1</translation>
+    </message>
+    <message>
+        <source>Programmed ID</source>
+        <translation>Запрограммированный ID</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Способ</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>ЛП</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>ПП</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>ПЗ</translation>
+    </message>
+    <message>
+        <source>LR</source>
+        <translation>ЛЗ</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>ЗК</translation>
+    </message>
+    <message>
+        <source>RRO</source>
+        <translation>ПЗН</translation>
+    </message>
+    <message>
+        <source>LRO</source>
+        <translation>ЛЗН</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Введён</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопирован</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>США</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Европа</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Австралия</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Корея</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Япония</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Китай</translation>
+    </message>
+    <message>
+        <source>Tire pressure sensor service report</source>
+        <translation>Сервисный отчёт по датчикам давления в шинах</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Тел. %1</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Марка</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Sales area</source>
+        <translation>Регион продаж</translation>
+    </message>
+    <message>
+        <source>OE part</source>
+        <translation>Деталь OE</translation>
+    </message>
+    <message>
+        <source>VIN / plate</source>
+        <translation>VIN / госномер</translation>
+    </message>
+    <message>
+        <source>Sensor ID (DEC)</source>
+        <translation>ID датчика (DEC)</translation>
+    </message>
+    <message>
+        <source>Sensor ID (HEX)</source>
+        <translation>ID датчика (HEX)</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Давление (%1)</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Ответил</translation>
+    </message>
+    <message>
+        <source>No sensor was read in this diagnosis.</source>
+        <translation>В этой диагностике не был прочитан ни один датчик.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s signature</source>
+        <translation>Подпись техника</translation>
+    </message>
+    <message>
+        <source>Written by QLM4800 on %1</source>
+        <translation>Создано QLM4800 %1</translation>
+    </message>
+    <message>
+        <source>! The tool flagged this value: pressure out of range or battery low.</source>
+        <translation>! Значение отмечено прибором: давление вне диапазона или низкий заряд батареи.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>Sensors created by the tool</source>
+        <translation>Датчики, созданные прибором</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Temperature (%1)</source>
+        <translation>Температура (%1)</translation>
     </message>
 </context>
 <context>
@@ -498,6 +857,14 @@
     <message>
         <source>About</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Сервисный отчёт</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Не задано</translation>
     </message>
 </context>
 <context>
@@ -617,6 +984,13 @@
     <message>
         <source>User Manual</source>
         <translation>Руководство пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleListDelegate</name>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>

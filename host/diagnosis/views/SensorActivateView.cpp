@@ -128,6 +128,7 @@ void SensorActivateView::OnUpdateData(const UIBaseData& record) {
         BuildButtons();
         firstUpdate_ = false;
     }
+    reportButton_->setVisible(results_);
 }
 
 // ---- guide form ------------------------------------------------------------------
@@ -315,6 +316,11 @@ void SensorActivateView::mouseReleaseEvent(QMouseEvent* event) {
 
 void SensorActivateView::BuildButtons() {
     AddTabsAndBottomButtons(topRow_, record_.TopButtons, record_.BottomButtons, &topButtons_, &bottomButtons_);
+    reportButton_ = new PushButton(this);
+    reportButton_->setText(tr("Report"));
+    connect(reportButton_, &PushButton::clicked, this, &SensorActivateView::SignalOpenReport);
+    // After the stretch, before the module's buttons.
+    BottomLayout()->insertWidget(1, reportButton_, 0, Qt::AlignRight);
 }
 
 void SensorActivateView::OnWheelClicked(int id) {

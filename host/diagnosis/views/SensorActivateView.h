@@ -16,6 +16,10 @@
 //
 // Replies: a top button checked, a bottom button clicked, a wheel button
 // checked or a table row clicked (Action 4), the back button (Action 5).
+//
+// The results form also has the program's own "Report" button at the left of
+// the module's bottom buttons: it sends nothing to the module and asks for
+// the service report of the diagnosis (SignalOpenReport).
 #pragma once
 
 #include "DiagBaseView.h"
@@ -84,6 +88,11 @@ public:
 
     QList<RadioButton*> TopButtons() const { return topButtons_; }
     QList<PushButton*> BottomButtons() const { return bottomButtons_; }
+    // Shown with the results form only.
+    PushButton* ReportButton() const { return reportButton_; }
+
+signals:
+    void SignalOpenReport();
 
 public slots:
     void OnBackBtnClicked() override;
@@ -125,6 +134,7 @@ private:
     QHBoxLayout* lowerRow_ = nullptr;
     QList<RadioButton*> topButtons_;
     QList<PushButton*> bottomButtons_;
+    PushButton* reportButton_ = nullptr;
 
     // Guide form.
     QLabel* pictureLabel_ = nullptr;

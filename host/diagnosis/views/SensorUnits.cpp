@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kHexBase = 16;
+constexpr int kPsiDecimals = 2;
+constexpr int kFahrenheitDigits = 6;
 constexpr double kFahrenheitPerCelsius = 1.8;
 constexpr double kFahrenheitAtZeroCelsius = 32.0;
 
@@ -115,4 +117,27 @@ QString ConvertUnitText(const QString& text, const QString& fromKey, const QStri
         return FormatDecimal(v * kFahrenheitPerCelsius + kFahrenheitAtZeroCelsius);
     }
     return text;
+}
+
+QString SensorIdInFormat(const QString& hexId, int idFormat) {
+    if (idFormat != SensorUnit::kIdFormatDecimal) return hexId;
+    bool ok = false;
+    const uint value = hexId.toUInt(&ok, kHexBase);
+    return QString::number(ok ? value : 0u);
+}
+
+QString PressureInUnit(const QString& kpa, int pressureUnit) {
+    double v = 0.0;
+    if (pressureUnit == SensorUnit::kPressureUnitKpa || !LeadingNumber(kpa, &v)) return kpa;
+    if (pressureUnit == SensorUnit::kPressureUnitPsi) {
+        return QString::number(v * SensorUnit::kPsiPerKpa, 'f', kPsiDecimals);
+    }
+    if (pressureUnit == SensorUnit::kPressureUnitBar) return FormatDecimal(v / SensorUnit::kKpaPerBar);
+    return kpa;
+}
+
+QString TemperatureInUnit(const QString& celsius, int temperatureUnit) {
+    double v = 0.0;
+    if (temperatureUnit != SensorUnit::kTemperatureUnitFahrenheit || !LeadingNumber(celsius, &v)) return celsius;
+    return QString::number(v * kFahrenheitPerCelsius + kFahrenheitAtZeroCelsius, 'g', kFahrenheitDigits);
 }

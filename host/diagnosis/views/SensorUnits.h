@@ -24,6 +24,16 @@ constexpr double kPsiPerKpa = 0.145;
 constexpr double kPsiPerBar = 14.5;
 constexpr double kKpaPerBar = 100.0;
 
+// The unit numbers of the settings (PreferenceKeys.h): sensor ID format,
+// pressure unit and temperature unit.
+constexpr int kIdFormatDecimal = 0;
+constexpr int kIdFormatHex = 1;
+constexpr int kPressureUnitKpa = 0;
+constexpr int kPressureUnitPsi = 1;
+constexpr int kPressureUnitBar = 2;
+constexpr int kTemperatureUnitCelsius = 0;
+constexpr int kTemperatureUnitFahrenheit = 1;
+
 }  // namespace SensorUnit
 
 // An ID text read as a hexadecimal number. The weight of the first character
@@ -47,3 +57,17 @@ bool LeadingNumber(const QString& text, double* value);
 // from its leading decimal number (0 when there is none). A pair of keys the
 // table does not know leaves the text unchanged.
 QString ConvertUnitText(const QString& text, const QString& fromKey, const QString& toKey);
+
+// One value of a reading in the unit of the settings, as the wheel panels and
+// the service report show it (the number only; the caller adds the unit).
+//
+// SensorIdInFormat: hexadecimal as sent, or decimal: the text read as a
+// 32-bit unsigned hexadecimal number (0 when it is not one).
+// PressureInUnit: kPa as sent; psi = kPa x 0.145 with two decimals; bar =
+// kPa / 100 without trailing zeros.
+// TemperatureInUnit: degrees Celsius as sent; Fahrenheit = C x 1.8 + 32 with
+// up to six significant digits.
+// A pressure or temperature that is not a number ("NA", empty) stays as it is.
+QString SensorIdInFormat(const QString& hexId, int idFormat);
+QString PressureInUnit(const QString& kpa, int pressureUnit);
+QString TemperatureInUnit(const QString& celsius, int temperatureUnit);

@@ -17,17 +17,6 @@ namespace {
 
 constexpr int kBoldWeight = 75;
 constexpr int kNormalWeight = 50;
-constexpr int kHexBase = 16;
-constexpr int kPsiDecimals = 2;
-constexpr int kFahrenheitDigits = 6;
-constexpr double kFahrenheitPerCelsius = 1.8;
-constexpr double kFahrenheitAtZeroCelsius = 32.0;
-
-// Preference values of the units (see PreferenceKeys.h).
-constexpr int kIdDecimal = 0;
-constexpr int kPressurePsi = 1;
-constexpr int kPressureBar = 2;
-constexpr int kTemperatureFahrenheit = 1;
 
 // The module's flag of a pressure out of range and of a weak battery.
 constexpr int kFlagged = 1;
@@ -129,15 +118,11 @@ void WheelInfoWidget::SetWheelInfo(const ActivateWheelItem& item) {
 
     const QString temperature = Utf8(item.SensorTemprature);
     if (ShowUnlessMissing(temperatureLabel_, temperature)) {
-        QString shown = temperature + QStringLiteral("\u00B0C");
-        if (Preference(PreferenceKeys::kTemperatureUnit, PreferenceKeys::kDefaultTemperatureUnit) ==
-            kTemperatureFahrenheit) {
-            double v = 0.0;
-            LeadingNumber(temperature, &v);
-            const double fahrenheit = v * kFahrenheitPerCelsius + kFahrenheitAtZeroCelsius;
-            QLM_TRACE(FormatDecimal(fahrenheit));
-            shown = QString::number(fahrenheit, 'g', kFahrenheitDigits) + QStringLiteral("\u00B0F");
-        }
+        const int unit = Preference(PreferenceKeys::kTemperatureUnit, PreferenceKeys::kDefaultTemperatureUnit);
+        const bool fahrenheit = unit == SensorUnit::kTemperatureUnitFahrenheit;
+        const QString value = TemperatureInUnit(temperature, unit);
+        if (fahrenheit) QLM_TRACE(FormatDecimal(value.toDouble()));
+        const QString shown = value + (fahrenheit ? QStringLiteral("\u00B0F") : QStringLiteral("\u00B0C"));
         temperatureLabel_->setText(tr("Temperature") + QStringLiteral(": ") + shown);
     }
 
@@ -150,24 +135,17 @@ void WheelInfoWidget::SetWheelInfo(const ActivateWheelItem& item) {
 }
 
 QString WheelInfoWidget::IdText(const QString& id) const {
-    if (Preference(PreferenceKeys::kSensorIdFormat, PreferenceKeys::kDefaultSensorIdFormatInViews) !=
-        kIdDecimal) {
-        return id;
-    }
-    bool ok = false;
-    const uint value = id.toUInt(&ok, kHexBase);
-    return QString::number(ok ? value : 0u);
+    return SensorIdInFormat(
+        id, Preference(PreferenceKeys::kSensorIdFormat, PreferenceKeys::kDefaultSensorIdFormatInViews));
 }
 
 QString WheelInfoWidget::PressureText(const QString& pressure) const {
-    double v = 0.0;
-    switch (Preference(PreferenceKeys::kPressureUnit, PreferenceKeys::kDefaultPressureUnit)) {
-        case kPressurePsi:
-            LeadingNumber(pressure, &v);
-            return QString::number(v * SensorUnit::kPsiPerKpa, 'f', kPsiDecimals) + QStringLiteral("psi");
-        case kPressureBar:
-            LeadingNumber(pressure, &v);
-            return FormatDecimal(v / SensorUnit::kKpaPerBar) + QStringLiteral("bar");
+    const int unit = Preference(PreferenceKeys::kPressureUnit, PreferenceKeys::kDefaultPressureUnit);
+    switch (unit) {
+        case SensorUnit::kPressureUnitPsi:
+            return PressureInUnit(pressure, unit) + QStringLiteral("psi");
+        case SensorUnit::kPressureUnitBar:
+            return PressureInUnit(pressure, unit) + QStringLiteral("bar");
         default:
             return pressure + QStringLiteral("kpa");
     }

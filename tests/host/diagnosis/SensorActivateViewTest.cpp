@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -377,6 +378,24 @@ TEST_F(SensorActivateViewTest, TheResultsFormSwitchesPagingOffForGood) {
     EXPECT_EQ(view->NextPageIndex(), 1);
     EXPECT_EQ(view->PictureLabel(), nullptr);
     EXPECT_TRUE(replies.empty());
+}
+
+TEST_F(SensorActivateViewTest, TheReportButtonComesWithTheResultsBesideTheModulesButtons) {
+    QSignalSpy reports(view, &SensorActivateView::SignalOpenReport);
+    Show(Guide());
+    ASSERT_NE(view->ReportButton(), nullptr);
+    EXPECT_TRUE(view->ReportButton()->isHidden()) << "nothing to report in the guide";
+
+    ActiveSensorInfo results = Screen(0);
+    results.Items = {Wheel(0, "1A2B3C01")};
+    Show(results);
+    EXPECT_FALSE(view->ReportButton()->isHidden());
+    EXPECT_EQ(view->ReportButton()->text(), "Report");
+    EXPECT_EQ(view->BottomButtons().size(), 3) << "the module's buttons stay as sent";
+    EXPECT_LT(view->ReportButton()->geometry().right(), view->BottomButtons().at(0)->geometry().left());
+
+    view->ReportButton()->click();
+    EXPECT_EQ(reports.count(), 1);
 }
 
 TEST_F(SensorActivateViewTest, LaterGuideScreensChangeOnlyTheTitle) {
@@ -777,6 +796,7 @@ const ReplyCase kReplyCases[] = {
      Ack(kScreenId, 5)},
     {"PageButton", true,
      [](SensorActivateView* v) { QTest::mouseClick(v->PageButtons().at(2), Qt::LeftButton); }, ""},
+    {"ReportIsTheProgramsOwn", false, [](SensorActivateView* v) { v->ReportButton()->click(); }, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Activation, ReplyTest, ::testing::ValuesIn(kReplyCases),

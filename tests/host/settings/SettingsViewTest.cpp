@@ -120,7 +120,7 @@ private:
 struct ListCase {
     const char* name;
     QList<std::pair<const char*, QVariant>> stored;
-    QStringList values;  // language, ID format, pressure, temperature, About
+    QStringList values;  // language, ID format, pressure, temperature, service report, About
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) {
@@ -141,47 +141,51 @@ TEST_P(SettingsListTest, ShowsTheCaptionsAndTheStoredValues) {
         captions << row->Caption();
         values << row->Value();
     }
-    EXPECT_EQ(captions,
-              (QStringList{"Language", "Sensor ID Format", "Pressure Unit", "Temperature Unit", "About"}));
+    EXPECT_EQ(captions, (QStringList{"Language", "Sensor ID Format", "Pressure Unit", "Temperature Unit",
+                                     "Service report", "About"}));
     EXPECT_EQ(values, GetParam().values);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsListTest,
-    ::testing::Values(ListCase{"NothingStored", {}, {"ENGLISH", "Decimal", "Kpa", kDegreesCelsius, ""}},
-                      ListCase{"OtherValues",
-                               {{kCurrentLanguageType, 42},
-                                {kCurrentCountryType, 82},
-                                {kSensorIdFormat, 1},
-                                {kPressureUnit, 2},
-                                {kTemperatureUnit, 1}},
-                               {"DEUTSCH", "Hexadecimal", "Bar", kDegreesFahrenheit, ""}},
-                      ListCase{"MiddleValues",
-                               {{kCurrentLanguageType, 25}, {kCurrentCountryType, 44}, {kPressureUnit, 1}},
-                               {QStringLiteral("简体中文"), "Decimal", "Psi", kDegreesCelsius, ""}},
-                      ListCase{"NumbersAboveTheirRanges",
-                               {{kCurrentLanguageType, 9999},
-                                {kCurrentCountryType, 225},
-                                {kSensorIdFormat, 2},
-                                {kPressureUnit, 3},
-                                {kTemperatureUnit, 2}},
-                               {"", "", "", "", ""}},
-                      ListCase{"NumbersBelowTheirRanges",
-                               {{kCurrentLanguageType, 31},
-                                {kCurrentCountryType, -1},
-                                {kSensorIdFormat, -1},
-                                {kPressureUnit, -1},
-                                {kTemperatureUnit, -1}},
-                               {"", "", "", "", ""}},
-                      ListCase{"CountryAboveItsRange",
-                               {{kCurrentCountryType, 9999}},
-                               {"", "Decimal", "Kpa", kDegreesCelsius, ""}},
-                      ListCase{"TheCLocaleNamesNoLanguage",
-                               {{kCurrentLanguageType, 1}, {kCurrentCountryType, 0}},
-                               {"", "Decimal", "Kpa", kDegreesCelsius, ""}},
-                      ListCase{"TextsAreNotNumbers",
-                               {{kSensorIdFormat, "abc"}, {kPressureUnit, "abc"}, {kTemperatureUnit, "abc"}},
-                               {"ENGLISH", "Decimal", "Kpa", kDegreesCelsius, ""}}),
+    ::testing::Values(
+        ListCase{"NothingStored", {}, {"ENGLISH", "Decimal", "Kpa", kDegreesCelsius, "Not set", ""}},
+        ListCase{"OtherValues",
+                 {{kCurrentLanguageType, 42},
+                  {kCurrentCountryType, 82},
+                  {kSensorIdFormat, 1},
+                  {kPressureUnit, 2},
+                  {kTemperatureUnit, 1}},
+                 {"DEUTSCH", "Hexadecimal", "Bar", kDegreesFahrenheit, "Not set", ""}},
+        ListCase{"MiddleValues",
+                 {{kCurrentLanguageType, 25}, {kCurrentCountryType, 44}, {kPressureUnit, 1}},
+                 {QStringLiteral("简体中文"), "Decimal", "Psi", kDegreesCelsius, "Not set", ""}},
+        ListCase{"NumbersAboveTheirRanges",
+                 {{kCurrentLanguageType, 9999},
+                  {kCurrentCountryType, 225},
+                  {kSensorIdFormat, 2},
+                  {kPressureUnit, 3},
+                  {kTemperatureUnit, 2}},
+                 {"", "", "", "", "Not set", ""}},
+        ListCase{"NumbersBelowTheirRanges",
+                 {{kCurrentLanguageType, 31},
+                  {kCurrentCountryType, -1},
+                  {kSensorIdFormat, -1},
+                  {kPressureUnit, -1},
+                  {kTemperatureUnit, -1}},
+                 {"", "", "", "", "Not set", ""}},
+        ListCase{"CountryAboveItsRange",
+                 {{kCurrentCountryType, 9999}},
+                 {"", "Decimal", "Kpa", kDegreesCelsius, "Not set", ""}},
+        ListCase{"TheCLocaleNamesNoLanguage",
+                 {{kCurrentLanguageType, 1}, {kCurrentCountryType, 0}},
+                 {"", "Decimal", "Kpa", kDegreesCelsius, "Not set", ""}},
+        ListCase{"ShopName",
+                 {{kReportShopName, QStringLiteral("  Reifen\n  Müller ")}},
+                 {"ENGLISH", "Decimal", "Kpa", kDegreesCelsius, QStringLiteral("Reifen Müller"), ""}},
+        ListCase{"TextsAreNotNumbers",
+                 {{kSensorIdFormat, "abc"}, {kPressureUnit, "abc"}, {kTemperatureUnit, "abc"}},
+                 {"ENGLISH", "Decimal", "Kpa", kDegreesCelsius, "Not set", ""}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, TheListReadsTheValuesAgainWhenItIsShownAgain) {
@@ -230,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, SettingsOpenTest,
                                            OpenCase{1, "SensorSettingView", "Sensor ID Format"},
                                            OpenCase{2, "PressureUnitSettingView", "Pressure Unit"},
                                            OpenCase{3, "TemperatureSettingView", "Temperature Unit"},
-                                           OpenCase{4, "AboutSettingView", "About"}));
+                                           OpenCase{4, "ReportSettingView", "Service report"},
+                                           OpenCase{5, "AboutSettingView", "About"}));
 
 TEST_F(SettingsTest, TheListWithoutAWindowOpensNothing) {
     SettingsView list;
@@ -625,7 +630,7 @@ TEST_F(SettingsTest, AboutShowsTheVersionsOfEveryPart) {
     SetPreference(Key(kFirmwareVersion), QStringLiteral("F00000123"));
     SetPreference(Key(kBootVersion), QStringLiteral("B00000045"));
 
-    auto* page = Open<AboutSettingView>(4);
+    auto* page = Open<AboutSettingView>(5);
     ASSERT_NE(page, nullptr);
     ProductInfoModel* model = page->Model();
     ASSERT_EQ(model->columnCount(), 2);
@@ -643,7 +648,7 @@ TEST_F(SettingsTest, AboutShowsTheVersionsOfEveryPart) {
 }
 
 TEST_F(SettingsTest, AboutWithoutVersionsShowsEmptyValues) {
-    auto* page = Open<AboutSettingView>(4);
+    auto* page = Open<AboutSettingView>(5);
     ASSERT_NE(page, nullptr);
     ProductInfoModel* model = page->Model();
     ASSERT_EQ(model->rowCount(), 6);

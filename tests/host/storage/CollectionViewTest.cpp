@@ -46,7 +46,7 @@ const QList<CollectionInfo> kSeven = {
 const QString kAllRows =
     QStringLiteral("SELECT id, model, submodel, year, area, statu FROM collection_info_table");
 
-enum class Spot { Card, Star };
+enum class Spot { Card, Star, Report };
 
 // Answers the toolkit's translation of the two page texts.
 class GermanTexts : public QTranslator {
@@ -106,8 +106,9 @@ protected:
     void Click(int record, Spot spot) {
         const VehicleListDelegate::CardGeometry card = CardOf(record);
         // Low on the card, clear of the star.
-        const QPoint point =
-            spot == Spot::Star ? card.star.center() : QPoint(card.card.center().x(), card.year.top());
+        const QPoint point = spot == Spot::Star     ? card.star.center()
+                             : spot == Spot::Report ? card.report.center()
+                                                    : QPoint(card.card.center().x(), card.year.top());
         QTest::mouseClick(collection_->View()->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     }
 
@@ -258,6 +259,32 @@ TEST_F(CollectionViewTest, AStarredCardRestartsTheDiagnosisWithItsStoredVehicle)
     QTest::mouseClick(view->Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(card.card.center().x(), card.card.bottom() + 2));
     EXPECT_EQ(fromView.count(), 2);
+}
+
+TEST_F(CollectionViewTest, TheReportEntryOfACardAsksForThatVehiclesReportOnly) {
+    Save(kSeven);
+    CollectionView* view = Open();
+    QSignalSpy reports(collection_, &CollectionWindow::SignalOpenReport);
+    QSignalSpy started(view, &CollectionView::SignalStartHistoryDiagnosis);
+    Click(1, Spot::Star);  // an un-starred card has its report too
+    ASSERT_FALSE(RecordStatu(1));
+
+    for (int record : {5, 1}) {
+        reports.clear();
+        Click(record, Spot::Report);
+        ASSERT_EQ(reports.count(), 1) << "record " << record;
+        const auto vehicle = reports.at(0).at(0).value<CollectionInfo>();
+        EXPECT_EQ(vehicle.ToHistoryJson(), IndexOf(record).data(Qt::UserRole).value<CollectionInfo>().ToHistoryJson());
+    }
+    EXPECT_EQ(started.count(), 0) << "the entry opens no diagnosis";
+    EXPECT_FALSE(RecordStatu(1)) << "nor touches the star";
+    EXPECT_TRUE(RecordStatu(5));
+
+    // The entry lies on the card, clear of the star and the year line.
+    const VehicleListDelegate::CardGeometry card = CardOf(5);
+    EXPECT_TRUE(card.card.contains(card.report));
+    EXPECT_FALSE(card.report.intersects(card.star));
+    EXPECT_FALSE(card.report.intersects(card.year));
 }
 
 TEST_F(CollectionViewTest, DuringADiagnosisACardOnlyShowsTheMessage) {
