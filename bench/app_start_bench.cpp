@@ -13,6 +13,8 @@
 // (VmRSS) is read right after it.
 //   start_ms  median start time (manual time of the benchmark)
 //   rss_MB    median resident memory at that moment
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDeadlineTimer>
@@ -34,12 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kTimeoutMs = 20000;
 bool g_plugged = false;
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // VmRSS of a process in megabytes (1 MB = 1,000,000 bytes); 0 when unknown.
 double ResidentMegabytes(qint64 pid) {

@@ -17,6 +17,7 @@
 // Each iteration gets a fresh application directory, so no stored results
 // change the flow.
 #include "ArdenFragments.h"
+#include "Median.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -66,12 +67,6 @@ screen ProgramSensor 0008000000000000
 bool WriteFile(const QString& path, const char* text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) >= 0;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Runs the runner once; false when it did not pass the transcript.

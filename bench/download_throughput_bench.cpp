@@ -23,6 +23,7 @@
 // attached.
 #include "AppPaths.h"
 #include "DownloadFile.h"
+#include "Median.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,12 +58,6 @@ constexpr qint64 kWriteBlockBytes = 1 << 20;
 const QString kFileName = QStringLiteral("Bench_V1.00.zip");
 
 qint64 g_bytes = 200LL * 1000 * 1000;
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void DropDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;

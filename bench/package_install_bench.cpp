@@ -14,6 +14,7 @@
 //   ratio      install_s / unzip_s
 #include "AppPaths.h"
 #include "InstallThread.h"
+#include "Median.h"
 #include "UpdatePackage.h"
 
 #include <benchmark/benchmark.h>
@@ -115,11 +116,6 @@ bool AllUnpacked(const QString& vehiclesDir) {
         if (picture.size() != kFileBytes) return false;
     }
     return true;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void BM_InstallBesideUnzip(benchmark::State& state) {

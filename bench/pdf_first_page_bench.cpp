@@ -10,6 +10,7 @@
 // size (1920 x 1018) unless given. Rounds alternate viewer and mutool so that
 // both see the same machine load; medians and their ratio are printed.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "Median.h"
 #include "SequentialPageWidget.h"
 
 #include <QApplication>
@@ -111,12 +112,6 @@ double MutoolRound(const QString& mutool, const QString& pdf, const QString& png
                            QStringLiteral("-r"), QString::number(dpi, 'f', 2), pdf, QStringLiteral("1")});
     if (!process.waitForFinished(kTimeoutMs) || process.exitCode() != 0) return -1;
     return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

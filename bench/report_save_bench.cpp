@@ -9,6 +9,7 @@
 // Rounds alternate report and baseline so that both see the same machine
 // load; medians, minima and their ratio are printed. Files go to a temporary
 // folder. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "Median.h"
 #include "ReportWriters.h"
 #include "ServiceReport.h"
 #include "UIRecords.h"
@@ -85,12 +86,6 @@ double BaselineRound(const QString& text, const QString& path) {
     document.print(&writer);
     const double ms = timer.nsecsElapsed() / 1e6;
     return QFileInfo(path).size() > 0 ? ms : -1;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "MessageDialog.h"
 #include "ReportFileView.h"
 #include "ReportWriters.h"
+#include "Skin.h"
 #include "Toast.h"
 #include "Trace.h"
 #include "UIAdapter.h"
@@ -267,14 +268,7 @@ void ReportView::BuildPage() {
             .arg(spacing / 2)
             .arg(spacing)
             .arg(kAccent));
-    savedList_->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar{background:rgb(25,25,28); width:%1px; border-radius:%2px;border: none;}"
-                       "QScrollBar::handle{background:#dbdbdb; border-radius:%2px;}"
-                       "QScrollBar::handle:hover{background:#ED5931;}QScrollBar::add-line{border: none;}"
-                       "QScrollBar::sub-line{border: none;}QScrollBar::add-page, "
-                       "QScrollBar::sub-page{background: none;}")
-            .arg(ui->LayoutSize(QStringLiteral("space_10")))
-            .arg(ui->LayoutSize(QStringLiteral("space_5"))));
+    savedList_->verticalScrollBar()->setStyleSheet(ListScrollBarStyle());
     connect(savedList_, &QListWidget::itemClicked, this, &ReportView::OnOpenSaved);
     column->addWidget(savedList_, 1);
 

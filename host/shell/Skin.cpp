@@ -1,6 +1,7 @@
 #include "Skin.h"
 
 #include "Trace.h"
+#include "UIAdapter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,4 +33,15 @@ QString ReadStyleSheet() {
 
 void RestoreBuiltInResources() {
     RegisterBuiltInResources();
+}
+
+QString ListScrollBarStyle() {
+    UIAdapter* ui = UIAdapter::instance();
+    return QStringLiteral("QScrollBar{background:rgb(25,25,28); width:%1px; border-radius:%2px;border: none;}"
+                          "QScrollBar::handle{background:#dbdbdb; border-radius:%2px;}"
+                          "QScrollBar::handle:hover{background:#ED5931;}QScrollBar::add-line{border: none;}"
+                          "QScrollBar::sub-line{border: none;}QScrollBar::add-page, "
+                          "QScrollBar::sub-page{background: none;}")
+        .arg(ui->LayoutSize(QStringLiteral("space_10")))
+        .arg(ui->LayoutSize(QStringLiteral("space_5")));
 }

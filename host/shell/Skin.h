@@ -14,3 +14,7 @@ QString ReadStyleSheet();
 
 // Registers the built-in resources again (after a skin test, say).
 void RestoreBuiltInResources();
+
+// The style sheet of the thin scroll bar beside the program's lists (the
+// favourites' cards, the saved reports), sized for the screen.
+QString ListScrollBarStyle();

@@ -6,6 +6,7 @@
 #include "MessageDialog.h"
 #include "PreferenceKeys.h"
 #include "Preferences.h"
+#include "Skin.h"
 #include "Toast.h"
 #include "Trace.h"
 #include "UIAdapter.h"
@@ -40,14 +41,7 @@ void CollectionView::BuildPage() {
 
     table_ = new KSTableView(this);
     table_->setStyleSheet(QStringLiteral("QTableView{background: transparent;border: none;color: black;}"));
-    table_->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar{background:rgb(25,25,28); width:%1px; border-radius:%2px;border: none;}"
-                       "QScrollBar::handle{background:#dbdbdb; border-radius:%2px;}"
-                       "QScrollBar::handle:hover{background:#ED5931;}QScrollBar::add-line{border: none;}"
-                       "QScrollBar::sub-line{border: none;}QScrollBar::add-page, "
-                       "QScrollBar::sub-page{background: none;}")
-            .arg(ui->LayoutSize(QStringLiteral("space_10")))
-            .arg(ui->LayoutSize(QStringLiteral("space_5"))));
+    table_->verticalScrollBar()->setStyleSheet(ListScrollBarStyle());
     table_->setFixedWidth(ui->LayoutSize(QStringLiteral("btn_settings_width")));
     model_ = new VehicleListModel(kColumns, table_);
     delegate_ = new VehicleListDelegate(table_);
