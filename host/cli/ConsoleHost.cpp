@@ -7,6 +7,7 @@
 //
 // Without --app-dir the application directory is the program's own folder
 // or, for the build tree (bin/ beside app/), the folder ../app.
+#include "NoDevice.h"
 #include "ScreenText.h"
 #include "SharedLibrary.h"
 #include "UIRecords.h"
@@ -35,20 +36,6 @@ std::string ApplicationDirectory(const char* argv0) {
     }
     return own.string();
 }
-
-// No device link in this front-end: every command finds no usable port.
-class NoDevice : public IDevice {
-public:
-    bool SendReceive(const unsigned char*, const int32_t*, unsigned char*, int32_t* replyLength,
-                     int32_t) override {
-        if (replyLength != nullptr) *replyLength = kDeviceNoPort;
-        return false;
-    }
-    bool Receive(unsigned char*, int32_t* replyLength, int32_t) override {
-        if (replyLength != nullptr) *replyLength = kDeviceNoPort;
-        return false;
-    }
-};
 
 class ConsoleDisplay : public IDisplay {
 public:

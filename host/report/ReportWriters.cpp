@@ -398,7 +398,7 @@ bool WritePdf(const ServiceReport& sheet, const QString& path) {
 }
 
 QString ReportsDir() {
-    return AppRootDir() + QStringLiteral("/Data/Reports");
+    return DataDir() + QStringLiteral("/Reports");
 }
 
 SavedReport SaveReport(const ServiceReport& sheet, const ReportRequest& request, const QString& dir, bool pdf,

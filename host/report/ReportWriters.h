@@ -9,7 +9,7 @@
 // reading fields empty, the ID under "Programmed ID" and "Created" as its
 // Method. The column order is described in ReportWriters.cpp.
 //
-// Reports live in "Data/Reports/" of the application directory, two files per
+// Reports live in "Reports/" of the data folder (DataDir()), two files per
 // report with the same name (ReportBaseName): "<name>.pdf" and "<name>.csv".
 #pragma once
 
@@ -44,7 +44,7 @@ bool PaintReport(const ServiceReport& sheet, QPagedPaintDevice* device);
 // cannot be written. Needs a QGuiApplication (the offscreen platform will do).
 bool WritePdf(const ServiceReport& sheet, const QString& path);
 
-// "<application directory>/Data/Reports".
+// DataDir() + "/Reports".
 QString ReportsDir();
 
 struct SavedReport {

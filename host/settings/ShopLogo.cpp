@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr char kCopyRelativePath[] = "/Data/ShopLogo.png";
+constexpr char kCopyRelativePath[] = "/ShopLogo.png";
 // Formats as the reader names them after looking at the content.
 const QList<QByteArray> kAcceptedFormats = {"png", "jpeg", "bmp"};
 
@@ -24,7 +24,7 @@ QString LogoKey() {
 }  // namespace
 
 QString ShopLogo::CopyPath() {
-    return AppRootDir() + QLatin1String(kCopyRelativePath);
+    return DataDir() + QLatin1String(kCopyRelativePath);
 }
 
 QString ShopLogo::StoredPath() {

@@ -11,7 +11,7 @@
 // and is then turned upright (JPEG orientation), scaled down, keeping its
 // aspect ratio, to fit kMaxWidth x kMaxHeight (never scaled up, never below
 // one pixel in either direction) and written as PNG to
-// "<application folder>/Data/ShopLogo.png" by a write that replaces the old
+// "<data folder>/ShopLogo.png" (DataDir()) by a write that replaces the old
 // copy only when the new one is complete. The preference /report/shop_logo
 // then holds that file's path. A refused file changes neither the copy nor
 // the preference.
@@ -38,7 +38,7 @@ public:
         NotSaved,       // the copy could not be written
     };
 
-    // "<application folder>/Data/ShopLogo.png".
+    // DataDir() + "/ShopLogo.png".
     static QString CopyPath();
     // The stored logo's path from the preferences; empty when none is set.
     static QString StoredPath();

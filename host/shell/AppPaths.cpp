@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStandardPaths>
 
 namespace {
 
@@ -18,6 +20,22 @@ QString WithoutTrailingSlash(QString path) {
 QString Ensured(const QString& path) {
     if (!path.isEmpty()) QDir().mkpath(path);
     return path;
+}
+
+// True when files can be made in the directory: access allows it and at
+// least one write permission bit is set. The bits matter for the superuser,
+// whom access always allows: an unpacked package made read-only
+// (chmod -R a-w) must not be written into by a program started as root.
+bool IsWritableDirectory(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isWritable()) return false;
+    return (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) != 0;
+}
+
+// The user's own data folder for a read-only installation.
+QString UserDataRoot() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return WithoutTrailingSlash(QDir::fromNativeSeparators(base)) + QStringLiteral("/qlm4800");
 }
 
 }  // namespace
@@ -41,8 +59,17 @@ QString VehiclesDir() {
     return Ensured(AppRootDir() + QStringLiteral("/Vehicles"));
 }
 
+QString WritableRootDir() {
+    const QString root = AppRootDir();
+    return IsWritableDirectory(root) ? root : Ensured(UserDataRoot());
+}
+
+QString DataDir() {
+    return Ensured(WritableRootDir() + QStringLiteral("/Data"));
+}
+
 QString DownloadsDir() {
-    return Ensured(AppRootDir() + QStringLiteral("/Downloads"));
+    return Ensured(WritableRootDir() + QStringLiteral("/Downloads"));
 }
 
 void SetAppRootDirOverride(const QString& directory) {

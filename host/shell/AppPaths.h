@@ -3,6 +3,15 @@
 // Each folder function creates its folder (with missing parents) when it does
 // not exist and returns its path without a trailing slash. They keep no state
 // between calls and may be called from any thread.
+//
+// The writable folders (Data, Downloads) live in the application directory
+// when it is writable: the portable unpacked folder and the build tree. An
+// installed program's directory is read-only (a system folder such as
+// /usr/lib/qlm4800); then they live in the user's data folder instead,
+// "$XDG_DATA_HOME/qlm4800" (~/.local/share/qlm4800 when unset). "Writable"
+// goes by the folder's write permission bits as well as by access: a folder
+// without any write bit counts as read-only even for the superuser, who could
+// write into it anyway.
 #pragma once
 
 #include <QString>
@@ -11,8 +20,15 @@
 QString AppRootDir();
 // AppRootDir() + "/Vehicles": the vehicle module and its data.
 QString VehiclesDir();
-// AppRootDir() + "/Downloads": update packages while they download.
+// The folder of the preferences, the database, the shop logo and the saved
+// reports: AppRootDir() + "/Data", or WritableRootDir() + "/Data".
+QString DataDir();
+// Update packages while they download: AppRootDir() + "/Downloads", or
+// WritableRootDir() + "/Downloads".
 QString DownloadsDir();
+// The folder that holds Data and Downloads: AppRootDir() when it is writable,
+// else the user's data folder + "/qlm4800" (created on demand).
+QString WritableRootDir();
 
 // Points AppRootDir at another directory (tests, tools); an empty text goes
 // back to the directory of the executable.

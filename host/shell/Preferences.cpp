@@ -23,7 +23,7 @@ private:
 }  // namespace
 
 QString PreferenceFilePath() {
-    return AppRootDir() + QStringLiteral("/Data/Preference.ini");
+    return DataDir() + QStringLiteral("/Preference.ini");
 }
 
 bool GetPreferenceBool(const QString& key, bool defaultValue) {

@@ -1,5 +1,6 @@
-// Typed access to the preference store "/Data/Preference.ini" under the
-// application directory (key names in PreferenceKeys.h).
+// Typed access to the preference store "Preference.ini" in the data folder
+// (DataDir(): "<application directory>/Data", or the user's data folder for a
+// read-only installation; key names in PreferenceKeys.h).
 //
 // Every call opens the INI file anew and closes it before it returns, so a
 // write is on disk when SetPreference returns and a reader on another call

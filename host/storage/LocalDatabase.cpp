@@ -11,7 +11,7 @@
 #include <QThread>
 
 QString LocalDatabase::DatabasePath() {
-    return AppRootDir() + QStringLiteral("/Data/vevurudiziz.db");
+    return DataDir() + QStringLiteral("/vevurudiziz.db");
 }
 
 QString LocalDatabase::ThreadConnectionName(const QString& name) {

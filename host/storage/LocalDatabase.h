@@ -1,5 +1,5 @@
-// The connection to the local SQLite database "/Data/vevurudiziz.db" under the
-// application directory, shared by the table classes.
+// The connection to the local SQLite database "vevurudiziz.db" in the data
+// folder (DataDir()), shared by the table classes.
 //
 // A table object is made for one or a few operations on a named connection
 // ("collection_info" for favourites, "vehicle_info" for the module's texts)
@@ -41,7 +41,7 @@ public:
     static constexpr char kCollectionConnection[] = "collection_info";
     static constexpr char kVehicleConnection[] = "vehicle_info";
 
-    // AppRootDir() + "/Data/vevurudiziz.db".
+    // DataDir() + "/vevurudiziz.db".
     static QString DatabasePath();
     // The connection's actual name on the calling thread.
     static QString ThreadConnectionName(const QString& name);

@@ -4,6 +4,10 @@
 #include "TempAppDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,65 @@ TEST(AppPaths, ATempAppDirPutsBackTheOverrideBeforeIt) {
     }
     EXPECT_EQ(AppRootDirOverride(), outer.Path());
     EXPECT_EQ(AppRootDir(), outer.Path());
+}
+
+// Sets XDG_DATA_HOME for the life of the object, and puts back what was there.
+class ScopedDataHome {
+public:
+    explicit ScopedDataHome(const QString& path)
+        : had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")), previous_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+    }
+    ~ScopedDataHome() {
+        if (had_) {
+            qputenv("XDG_DATA_HOME", previous_);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+    }
+
+private:
+    const bool had_;
+    const QByteArray previous_;
+};
+
+// Where Data and Downloads go: inside a writable application directory (the
+// portable folder, the build tree), in "$XDG_DATA_HOME/qlm4800" when the
+// application directory is read-only (an installed package). The read-only
+// case holds for the superuser too, who could write into the folder anyway.
+TEST(AppPaths, WritableFoldersFollowTheWritabilityOfTheApplicationDirectory) {
+    struct Case {
+        const char* name;
+        bool readOnlyRoot;
+    };
+    for (const Case& c : {Case{"writable", false}, Case{"read-only", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir base;
+        const QString root = base.path() + QStringLiteral("/app");
+        const QString dataHome = base.path() + QStringLiteral("/home/.local/share");
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Vehicles")));
+        if (c.readOnlyRoot) {
+            ASSERT_TRUE(QFile::setPermissions(root, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        }
+        ScopedDataHome home(dataHome);
+        SetAppRootDirOverride(root);
+
+        const QString expected = c.readOnlyRoot ? dataHome + QStringLiteral("/qlm4800") : root;
+        EXPECT_EQ(AppRootDir(), root);
+        EXPECT_EQ(VehiclesDir(), root + QStringLiteral("/Vehicles"));
+        EXPECT_EQ(WritableRootDir(), expected);
+        EXPECT_EQ(DataDir(), expected + QStringLiteral("/Data"));
+        EXPECT_EQ(DownloadsDir(), expected + QStringLiteral("/Downloads"));
+        EXPECT_TRUE(QFileInfo(expected + QStringLiteral("/Data")).isDir());
+        EXPECT_TRUE(QFileInfo(expected + QStringLiteral("/Downloads")).isDir());
+        // The other place is left alone.
+        EXPECT_EQ(QFileInfo::exists(root + QStringLiteral("/Data")), !c.readOnlyRoot);
+        EXPECT_EQ(QFileInfo::exists(dataHome), c.readOnlyRoot);
+
+        SetAppRootDirOverride(QString());
+        QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST(DiskSpace, ReportsTheVolumeOfAnExistingPath) {
