@@ -1,5 +1,8 @@
-// The last word of a crashing process: a dump file in "./Crash" (relative to
-// the application directory, which start-up makes the current directory),
+// The last word of a crashing process: a dump file in the folder given at
+// installation ("./Crash" by default, relative to the application directory,
+// which start-up makes the current directory; the program passes "Crash"
+// beside its Data folder, which for a read-only installation lies in the
+// user's data folder),
 // named "crash_yyyyMMdd_hhmmss.log" after the local time, and these
 // critical trace lines:
 //
@@ -20,6 +23,7 @@
 // action, so the process ends as it would have without the handler.
 #pragma once
 
-// Installs the handler for the whole process. Call once, after the
-// application directory became the current directory.
-void InstallCrashHandler();
+// Installs the handler for the whole process, with its dump folder (in the
+// local 8-bit encoding; its last part is created at the crash). Call once,
+// after the application directory became the current directory.
+void InstallCrashHandler(const char* folder = "./Crash");

@@ -19,7 +19,10 @@ namespace {
 constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr int kMaxFrames = 64;
 constexpr std::size_t kAltStackBytes = 64 * 1024;
-constexpr char kCrashFolder[] = "./Crash";
+// The dump folder, copied in when the handler is installed: the handler may
+// only read it. Longer folders than this keep "./Crash".
+constexpr std::size_t kMaxFolderBytes = 400;
+char g_crashFolder[kMaxFolderBytes + 1] = "./Crash";
 
 // Seconds east of UTC, taken when the handler is installed: the handler may
 // not call localtime(), which is not async-signal-safe.
@@ -74,7 +77,7 @@ public:
     }
 
 private:
-    char buffer_[256];
+    char buffer_[512];
     std::size_t length_ = 0;
 };
 
@@ -118,7 +121,7 @@ void CivilFromDays(int64_t days, int64_t* year, unsigned* month, unsigned* day) 
     *year = static_cast<int64_t>(yearOfEra) + era * 400 + (*month <= 2 ? 1 : 0);
 }
 
-// "./Crash/crash_yyyyMMdd_hhmmss.log" for the local time now.
+// "<folder>/crash_yyyyMMdd_hhmmss.log" for the local time now.
 void CrashFileName(Line* name) {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
@@ -133,7 +136,7 @@ void CrashFileName(Line* name) {
     unsigned month = 0;
     unsigned day = 0;
     CivilFromDays(days, &year, &month, &day);
-    name->Text(kCrashFolder).Text("/crash_");
+    name->Text(g_crashFolder).Text("/crash_");
     name->Decimal(static_cast<uint64_t>(year), 4).Decimal(month, 2).Decimal(day, 2).Text("_");
     name->Decimal(static_cast<uint64_t>(seconds / 3600), 2)
         .Decimal(static_cast<uint64_t>(seconds / 60 % 60), 2)
@@ -186,7 +189,7 @@ void ApplicationCrashHandler(int signal, siginfo_t* info, void*) {
     const int savedErrno = errno;
 
     Trace(__LINE__, "ApplicationCrashHandler...");
-    mkdir(kCrashFolder, 0755);
+    mkdir(g_crashFolder, 0755);
     Line name;
     CrashFileName(&name);
     Trace(__LINE__, "errCode: ", true, static_cast<uint64_t>(signal));
@@ -211,7 +214,10 @@ void ApplicationCrashHandler(int signal, siginfo_t* info, void*) {
 
 }  // namespace
 
-void InstallCrashHandler() {
+void InstallCrashHandler(const char* folder) {
+    if (folder != nullptr && folder[0] != '\0' && std::strlen(folder) <= kMaxFolderBytes) {
+        std::memcpy(g_crashFolder, folder, std::strlen(folder) + 1);
+    }
     const time_t now = time(nullptr);
     struct tm local;
     if (localtime_r(&now, &local) != nullptr) g_utcOffsetSeconds = local.tm_gmtoff;

@@ -8,12 +8,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 
 #include <windows.h>
 
 #include <dbghelp.h>
 
 namespace {
+
+// The dump folder given when the handler was installed.
+QString g_crashFolder = QStringLiteral("./Crash");
 
 QString Hex(quint64 value) {
     return QString::number(value, 16);
@@ -23,8 +27,8 @@ QString Hex(quint64 value) {
 
 LONG WINAPI ApplicationCrashHandler(EXCEPTION_POINTERS* exception) {
     QLM_TRACE_CRITICAL("ApplicationCrashHandler...");
-    QDir().mkpath(QStringLiteral("./Crash"));
-    const QString path = QStringLiteral("./Crash/crash_") +
+    QDir().mkpath(g_crashFolder);
+    const QString path = g_crashFolder + QStringLiteral("/crash_") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) +
                          QStringLiteral(".log");
     const EXCEPTION_RECORD* record = exception->ExceptionRecord;
@@ -55,6 +59,7 @@ LONG WINAPI ApplicationCrashHandler(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
-void InstallCrashHandler() {
+void InstallCrashHandler(const char* folder) {
+    if (folder != nullptr && folder[0] != '\0') g_crashFolder = QFile::decodeName(folder);
     SetUnhandledExceptionFilter(ApplicationCrashHandler);
 }

@@ -15,6 +15,7 @@
 #include "Translation.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextCodec>
 
 namespace {
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     LoadSkin(AppRootDir());
     application.setStyleSheet(ReadStyleSheet());
     LoadTranslation();
-    InstallCrashHandler();
+    InstallCrashHandler(QFile::encodeName(WritableRootDir() + QStringLiteral("/Crash")).constData());
     // Before any diagnosis thread exists: the module reads it on its thread.
     DiagController::PublishScreenSize();
 

@@ -157,9 +157,10 @@ TEST(AppEndToEndTest, DeviceCheckPageThenHomeWindowWithTheVersionsOfTheDevice) {
     EXPECT_EQ(Preference(appDir.path(), QStringLiteral("dianosis/in_dianosis")), QStringLiteral("false"));
 
     ASSERT_TRUE(emulator.Unplug());
-    EXPECT_TRUE(WaitForPreference(appDir.path(), QStringLiteral("about/boot_version"), QString(), kStepTimeoutMs))
+    // The firmware version is cleared after the boot version: once it is empty, both are.
+    EXPECT_TRUE(WaitForPreference(appDir.path(), QStringLiteral("about/firmware_version"), QString(), kStepTimeoutMs))
         << program.Output().toStdString();
-    EXPECT_EQ(Preference(appDir.path(), QStringLiteral("about/firmware_version")), QString());
+    EXPECT_EQ(Preference(appDir.path(), QStringLiteral("about/boot_version")), QString());
     EXPECT_EQ(program.Output().count(QStringLiteral("waiting for the device")), 1);
     EXPECT_EQ(program.Process().state(), QProcess::Running);
 }

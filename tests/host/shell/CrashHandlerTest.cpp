@@ -64,6 +64,24 @@ TEST_P(CrashHandlerTest, WritesTheDumpAndTheTraceLinesThenEndsBySignal) {
     EXPECT_FALSE(trace.contains(QStringLiteral("hDumpFile == null")));
 }
 
+// The program gives the folder beside its Data folder, which for a read-only
+// installation is not the current directory.
+TEST(CrashFolderTest, AFolderGivenAtInstallationTakesTheDump) {
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString folder = elsewhere.filePath(QStringLiteral("Crash"));
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QStringLiteral("handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(QLM_CRASH_PROBE), {dir.path(), QStringLiteral("segv"), folder});
+    ASSERT_TRUE(probe.waitForFinished(kTimeoutMs));
+    EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("Crash"))).exists()) << "nothing in the current directory";
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, CrashHandlerTest,
                          ::testing::Values(CrashCase{"segv", SIGSEGV, "SIGSEGV"}, CrashCase{"bus", SIGBUS, "SIGBUS"},
                                            CrashCase{"ill", SIGILL, "SIGILL"}, CrashCase{"fpe", SIGFPE, "SIGFPE"},

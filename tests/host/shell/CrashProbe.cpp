@@ -1,7 +1,8 @@
 // A program that installs the crash handler in a folder and then fails with
-// the signal named by its argument, for the crash-handler tests:
+// the signal named by its argument, for the crash-handler tests; the dumps go
+// to DIR/Crash, or to FOLDER when one is given:
 //
-//   crash_probe DIR segv|bus|ill|fpe|abort
+//   crash_probe DIR segv|bus|ill|fpe|abort [FOLDER]
 #include "CrashHandler.h"
 
 #include <csignal>
@@ -22,10 +23,14 @@ void WriteThroughNull() {
 
 int main(int argc, char* argv[]) {
     if (argc < 3 || chdir(argv[1]) != 0) {
-        std::fprintf(stderr, "usage: crash_probe DIR segv|bus|ill|fpe|abort\n");
+        std::fprintf(stderr, "usage: crash_probe DIR segv|bus|ill|fpe|abort [FOLDER]\n");
         return 2;
     }
-    InstallCrashHandler();
+    if (argc > 3) {
+        InstallCrashHandler(argv[3]);
+    } else {
+        InstallCrashHandler();
+    }
     const char* kind = argv[2];
     if (std::strcmp(kind, "segv") == 0) WriteThroughNull();
     if (std::strcmp(kind, "bus") == 0) std::raise(SIGBUS);
