@@ -7,9 +7,9 @@
 //
 // Without --app-dir the application directory is the program's own folder
 // or, for the build tree (bin/ beside app/), the folder ../app.
-#include "NoDevice.h"
 #include "ScreenText.h"
 #include "SharedLibrary.h"
+#include "StandaloneHost.h"
 #include "UIRecords.h"
 #include "VehicleInterfaces.h"
 
@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -37,41 +36,24 @@ std::string ApplicationDirectory(const char* argv0) {
     return own.string();
 }
 
-class ConsoleDisplay : public IDisplay {
+class ConsoleDisplay : public MemoryDisplay {
 public:
     explicit ConsoleDisplay(bool printJson) : printJson_(printJson) {}
 
-    int32_t UpdateData(const std::string& message) override {
-        ++screens_;
-        std::cout << DescribeScreen(message);
-        if (printJson_) std::cout << message << '\n';
-        std::cout << std::endl;
-        return 0;
-    }
     int32_t SetVehicleInfo(VEHICLE_TYPE type, const std::string& value) override {
         std::cout << "vehicle info " << static_cast<int>(type) << ": " << value << '\n';
         return 0;
     }
-    int32_t SetVehicleData(const std::string& key, const std::string& value) override {
-        data_[key] = value;
-        return 0;
-    }
-    std::string GetVehicleData(const std::string& key) override {
-        auto it = data_.find(key);
-        return it == data_.end() ? std::string() : it->second;
-    }
-    void DeleteVehicleData(const std::string& key) override { data_.erase(key); }
-    int32_t LogData(const std::string&, const std::string&) override { return 0; }
-    void SetVehicle(IVehicle* vehicle) override { vehicle_ = vehicle; }
 
-    IVehicle* Vehicle() const { return vehicle_; }
-    int Screens() const { return screens_; }
+protected:
+    void OnScreen(const std::string& message) override {
+        std::cout << DescribeScreen(message);
+        if (printJson_) std::cout << message << '\n';
+        std::cout << std::endl;
+    }
 
 private:
     bool printJson_;
-    IVehicle* vehicle_ = nullptr;
-    int screens_ = 0;
-    std::map<std::string, std::string> data_;
 };
 
 bool ReadFile(const std::string& path, std::string& text) {

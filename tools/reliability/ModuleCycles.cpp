@@ -24,7 +24,7 @@
 // The frames of a leak inside an unloaded module show as "<unknown module>".
 // To name them, run one cycle with --keep-loaded: QLMUnload is still called,
 // but the library stays loaded until the process ends.
-#include "NoDevice.h"
+#include "StandaloneHost.h"
 #include "SharedLibrary.h"
 #include "VehicleInterfaces.h"
 
@@ -44,7 +44,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,36 +79,6 @@ long HeapInUseKb() {
 #endif
 }
 
-// Keeps what a diagnosis hands the host, like the host's Display would,
-// without a database: the screens are counted, the vehicle data kept.
-class CountingDisplay : public IDisplay {
-public:
-    int32_t UpdateData(const std::string&) override {
-        ++screens_;
-        return 0;
-    }
-    int32_t SetVehicleInfo(VEHICLE_TYPE, const std::string&) override { return 0; }
-    int32_t SetVehicleData(const std::string& key, const std::string& value) override {
-        data_[key] = value;
-        return 0;
-    }
-    std::string GetVehicleData(const std::string& key) override {
-        const auto found = data_.find(key);
-        return found == data_.end() ? std::string() : found->second;
-    }
-    void DeleteVehicleData(const std::string& key) override { data_.erase(key); }
-    int32_t LogData(const std::string&, const std::string&) override { return 0; }
-    void SetVehicle(IVehicle* vehicle) override { vehicle_ = vehicle; }
-
-    IVehicle* Vehicle() const { return vehicle_; }
-    int Screens() const { return screens_; }
-
-private:
-    IVehicle* vehicle_ = nullptr;
-    int screens_ = 0;
-    std::map<std::string, std::string> data_;
-};
-
 // One load, start, unload; the failure, or empty.
 // With keepLoaded the library is left loaded after QLMUnload (and a second
 // load only adds a reference to it), so that LeakSanitizer can still name the
@@ -133,7 +102,7 @@ std::string RunCycle(const std::string& vehicleRoot, bool keepLoaded) {
     startup.vehicleRoot = vehicleRoot;
     startup.locale = "en_US";
     NoDevice device;
-    CountingDisplay display;
+    MemoryDisplay display;
     qlmMain(&startup, &device, &display);
 
     std::string failure;

@@ -6,13 +6,17 @@
 #pragma once
 
 #include "BlockSelectView.h"
+#include "CarWidget_RE.h"
 #include "DiagController.h"
 #include "DiagnosisWindow.h"
 #include "EmulatorProcess.h"
 #include "MainWindow.h"
 #include "OESelectView.h"
+#include "PreferenceKeys.h"
+#include "Preferences.h"
 #include "PushButton.h"
 #include "RadioButton.h"
+#include "SensorActivateView.h"
 #include "ShellTestSupport.h"
 #include "Skin.h"
 #include "TempAppDir.h"
@@ -39,6 +43,15 @@ inline QPushButton* FirstChoice(BlockSelectView* list) {
         if (!line->Items().isEmpty()) return line->Items().first();
     }
     return list->FlatButtons().isEmpty() ? nullptr : list->FlatButtons().first();
+}
+
+// The first widget of the class that is visible, once there is one; null
+// after the screen time-out.
+template <class T>
+T* WaitForVisible() {
+    T* found = nullptr;
+    shelltest::WaitFor([&] { return (found = shelltest::FindVisible<T>()) != nullptr; }, kScreenTimeoutMs);
+    return found;
 }
 
 // The first step of the manual page that is enabled and still shows "+".
@@ -166,6 +179,27 @@ protected:
         if (!ChooseFromList(QString::fromUtf8(part))) return nullptr;
         PushButton* confirm = page->BottomButtons().at(1);
         return shelltest::WaitFor([&] { return confirm->isEnabled(); }, kScreenTimeoutMs) ? confirm : nullptr;
+    }
+
+    // The activation page once it shows the sensors read after the device
+    // went round the car (pulled out, plugged in again): from its guide, once
+    // the preparation is through.
+    SensorActivateView* ReadTheSensors() {
+        if (WaitForVisible<SensorActivateView>() == nullptr || !emulator.Unplug()) return nullptr;
+        const QString boot = QString::fromLatin1(PreferenceKeys::kBootVersion);
+        if (!shelltest::WaitFor([&] { return GetPreferenceString(boot, QStringLiteral("?")).isEmpty(); },
+                                kScreenTimeoutMs) ||
+            !emulator.Plug())
+            return nullptr;
+        SensorActivateView* view = nullptr;
+        shelltest::WaitFor(
+            [&] {
+                view = shelltest::FindVisible<SensorActivateView>();
+                return view != nullptr && view->ShowsResults() && view->Car() != nullptr &&
+                       view->Car()->Panel(0) != nullptr;
+            },
+            kScreenTimeoutMs);
+        return view;
     }
 
     TempAppDir app;

@@ -39,6 +39,7 @@
 namespace {
 
 using e2e::kScreenTimeoutMs;
+using e2e::WaitForVisible;
 
 constexpr int kToolTimeoutMs = 30000;
 
@@ -52,13 +53,6 @@ const QStringList kReadIds = {QStringLiteral("1A2B3C4D"), QStringLiteral("1A2B3C
 
 constexpr int kFavouriteButton = 700010009;
 constexpr int kFavouriteYes = 400000009;
-
-template <typename T>
-T* WaitForVisible() {
-    T* found = nullptr;
-    shelltest::WaitFor([&] { return (found = shelltest::FindVisible<T>()) != nullptr; }, kScreenTimeoutMs);
-    return found;
-}
 
 // A poppler tool's standard output; empty when it failed or took too long.
 QString RunTool(const QString& program, const QStringList& arguments) {
@@ -83,26 +77,11 @@ protected:
 
     // The activation results of the four sensors of an Arden Prairie 2013,
     // read while the device went round the car (pulled out, plugged in again).
-    SensorActivateView* ReadTheSensors() {
+    SensorActivateView* ChooseAndReadTheSensors() {
         PushButton* confirm = ChooseVehicle("Arden", "Prairie", "2013");
         if (confirm == nullptr) return nullptr;
         confirm->click();
-        if (WaitForVisible<SensorActivateView>() == nullptr || !emulator.Unplug()) return nullptr;
-        const QString boot = QString::fromLatin1(PreferenceKeys::kBootVersion);
-        if (!shelltest::WaitFor([&] { return GetPreferenceString(boot, QStringLiteral("?")).isEmpty(); },
-                                kScreenTimeoutMs) ||
-            !emulator.Plug())
-            return nullptr;
-        SensorActivateView* view = nullptr;
-        shelltest::WaitFor(
-            [&] {
-                view = shelltest::FindVisible<SensorActivateView>();
-                return view != nullptr && view->ShowsResults() && view->Car() != nullptr &&
-                       view->Car()->Panel(0) != nullptr && view->ReportButton() != nullptr &&
-                       view->ReportButton()->isVisible();
-            },
-            kScreenTimeoutMs);
-        return view;
+        return ReadTheSensors();
     }
 
     // The report page once its window is in front and the preview is drawn.
@@ -126,7 +105,7 @@ protected:
 
 TEST_F(ReportEndToEndTest, TheResultsReportIsSavedAsAOnePagePdfAndBackReturnsToTheDiagnosis) {
     ASSERT_NO_FATAL_FAILURE(Open(QString::fromLatin1(kFourSensors)));
-    SensorActivateView* activation = ReadTheSensors();
+    SensorActivateView* activation = ChooseAndReadTheSensors();
     ASSERT_NE(activation, nullptr) << screens.join(' ').toStdString();
     const int screensBefore = screens.size();
 
@@ -208,7 +187,7 @@ TEST_F(ReportEndToEndTest, TheResultsReportIsSavedAsAOnePagePdfAndBackReturnsToT
 
 TEST_F(ReportEndToEndTest, AFavouriteCardsReportShowsTheResultsTheModuleStored) {
     ASSERT_NO_FATAL_FAILURE(Open(QString::fromLatin1(kFourSensors)));
-    SensorActivateView* activation = ReadTheSensors();
+    SensorActivateView* activation = ChooseAndReadTheSensors();
     ASSERT_NE(activation, nullptr) << screens.join(' ').toStdString();
     PushButton* favourite = nullptr;
     for (PushButton* button : activation->BottomButtons()) {

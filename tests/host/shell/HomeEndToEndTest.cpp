@@ -40,6 +40,7 @@
 namespace {
 
 using e2e::kScreenTimeoutMs;
+using e2e::WaitForVisible;
 
 constexpr char kFourSensors[] = R"({"wheels": [
   {"pos": 0, "id": "1A2B3C4D", "pressure": 235, "temperature": 24, "battery": 1},
@@ -56,13 +57,6 @@ constexpr int kStoredResultsKeep = 400000017;
 // The settings list's rows, top to bottom.
 constexpr int kLanguageRow = 0;
 constexpr int kPressureRow = 2;
-
-template <typename T>
-T* WaitForVisible() {
-    T* found = nullptr;
-    shelltest::WaitFor([&] { return (found = shelltest::FindVisible<T>()) != nullptr; }, kScreenTimeoutMs);
-    return found;
-}
 
 class HomeEndToEndTest : public e2e::DiagnosisEndToEndTest {
 protected:
@@ -83,27 +77,6 @@ protected:
 
     HomeWindow* Home() const { return window->findChild<HomeWindow*>(); }
     void Select(ModuleType module) { Home()->Navigation()->SelectModule(module); }
-
-    // The activation page once it shows the sensors read after the device
-    // went round the car (pulled out, plugged in again): from its guide, once
-    // the preparation is through.
-    SensorActivateView* ReadTheSensors() {
-        if (WaitForVisible<SensorActivateView>() == nullptr || !emulator.Unplug()) return nullptr;
-        const QString boot = QString::fromLatin1(PreferenceKeys::kBootVersion);
-        if (!shelltest::WaitFor([&] { return GetPreferenceString(boot, QStringLiteral("?")).isEmpty(); },
-                                kScreenTimeoutMs) ||
-            !emulator.Plug())
-            return nullptr;
-        SensorActivateView* view = nullptr;
-        shelltest::WaitFor(
-            [&] {
-                view = shelltest::FindVisible<SensorActivateView>();
-                return view != nullptr && view->ShowsResults() && view->Car() != nullptr &&
-                       view->Car()->Panel(0) != nullptr;
-            },
-            kScreenTimeoutMs);
-        return view;
-    }
 
     // The button of the module's message with this id, once it is shown.
     PushButton* MessageButton(int id) {
