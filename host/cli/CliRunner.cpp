@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -161,8 +162,16 @@ void CliRunner::StartInteractive() {
     controller_->Start(DiagController::ModulePath(), options_.historyJson);
 }
 
+std::string CliRunner::Timestamp() {
+    char text[32];
+    std::snprintf(text, sizeof text, "@%.3f",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    return text;
+}
+
 void CliRunner::OnScreen(QString data) {
     if (finished_) return;
+    if (options_.timestamps) std::cout << Timestamp() << ' ' << transcript::Describe(data.toStdString()) << std::endl;
     if (!options_.reportDir.isEmpty()) log_.OnScreen(data.toStdString());
     if (!scriptPath_.isEmpty()) {
         // The transcript takes the screens in order; each is printed when taken.

@@ -37,6 +37,7 @@ public:
         kExitMismatch = 3,
         kExitTimeout = 4,
         kExitReportFailed = 5,  // the run ended, but --report could not write its files
+        kExitFirmwareFailed = 6,  // --firmware: the device did not take the update
     };
 
     struct Options {
@@ -44,7 +45,12 @@ public:
         int screenTimeoutMs = 120000;  // longest wait for the next screen in script mode
         int repeat = 1;                // script mode: runs of the transcript, each a new diagnosis
         QString reportDir;             // --report: the service report of the diagnosis goes here at the end
+        bool timestamps = false;       // --timestamps: a line "@TIME UIType VisualId" as each screen comes
     };
+
+    // "@" and the time in milliseconds of the system's monotonic clock
+    // (CLOCK_MONOTONIC), to line the runner's events up with other programs'.
+    static std::string Timestamp();
 
     explicit CliRunner(const Options& options, QObject* parent = nullptr);
     ~CliRunner() override;

@@ -1,7 +1,8 @@
 // qlm4800-cli: runs a diagnosis of the vehicle module without a window.
 //
 //   qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]
-//               [--report DIR]
+//               [--report DIR] [--timestamps]
+//   qlm4800-cli [--app-dir DIR] --firmware FILE [--timestamps]
 //
 // Interactive: each screen is printed with its numbered choices; type a
 // number, a choice's label or id, "back", "input TEXT" (for an input box,
@@ -29,11 +30,25 @@
 // another. A report that cannot be written is told on standard error and
 // makes the exit status 5 where it would have been 0.
 //
+// --firmware FILE updates the device's firmware from FILE instead, as the
+// upgrade page does (the same checks, boot loader commands and messages):
+// each progress value is printed as "progress N" and each message as
+// "message TEXT". The exit status is 0 when the device took the update and 6
+// when it did not (the last message says why).
+//
+// --timestamps puts the time on what the run prints, in milliseconds of the
+// system's monotonic clock after an "@": a line "@TIME UIType VisualId" as
+// each screen comes (before the transcript takes it), and " @TIME" at the
+// end of each progress and message line of a firmware update. The device
+// emulator's packet lines carry the same clock, so waits between the two can
+// be measured.
+//
 // The application directory (its Vehicles tree, Data/Preference.ini and the
 // database) is the program's own folder, or ../app beside a build tree's bin/,
 // or DIR.
 #include "AppPaths.h"
 #include "CliRunner.h"
+#include "FirmwareUpdate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,8 +79,11 @@ QString DefaultAppDir() {
 int Usage(const char* problem) {
     if (problem != nullptr) std::cerr << "qlm4800-cli: " << problem << '\n';
     std::cerr << "usage: qlm4800-cli [--app-dir DIR] [--history FILE|JSON] [--script FILE [--repeat N]] [--timeout SECONDS]\n"
-                 "                   [--report DIR]\n"
-                 "  --report DIR  write the service report (PDF and CSV) of the diagnosis into DIR at the end\n";
+                 "                   [--report DIR] [--timestamps]\n"
+                 "       qlm4800-cli [--app-dir DIR] --firmware FILE [--timestamps]\n"
+                 "  --report DIR     write the service report (PDF and CSV) of the diagnosis into DIR at the end\n"
+                 "  --firmware FILE  update the device's firmware from FILE\n"
+                 "  --timestamps     put the monotonic time in milliseconds on each screen and message\n";
     return CliRunner::kExitUsage;
 }
 
@@ -75,6 +93,18 @@ bool WantsReport(int argc, char** argv) {
         if (std::strcmp(argv[i], "--report") == 0) return true;
     }
     return false;
+}
+
+// The firmware update on this thread, its progress and messages on standard output.
+int UpdateFirmware(const QString& path, bool timestamps) {
+    const auto end = [timestamps] { return timestamps ? ' ' + CliRunner::Timestamp() : std::string(); };
+    FirmwareUpdate update(path);
+    QObject::connect(&update, &FirmwareUpdate::SignalProgress,
+                     [&](int value) { std::cout << "progress " << value << end() << std::endl; });
+    QObject::connect(&update, &FirmwareUpdate::SignalMessage, [&](const QString& text) {
+        std::cout << "message " << text.toStdString() << end() << std::endl;
+    });
+    return update.Run() == 0 ? CliRunner::kExitOk : CliRunner::kExitFirmwareFailed;
 }
 
 }  // namespace
@@ -96,6 +126,7 @@ int main(int argc, char** argv) {
     CliRunner::Options options;
     QString appDir;
     QString script;
+    QString firmware;
     const QStringList arguments = application.arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -113,6 +144,10 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--report" && hasValue) {
             options.reportDir = QDir(arguments[++i]).absolutePath();
+        } else if (arg == "--timestamps") {
+            options.timestamps = true;
+        } else if (arg == "--firmware" && hasValue) {
+            firmware = QDir(arguments[++i]).absolutePath();
         } else if (arg == "--script" && hasValue) {
             script = arguments[++i];
         } else if (arg == "--repeat" && hasValue) {
@@ -129,6 +164,12 @@ int main(int argc, char** argv) {
         }
     }
     SetAppRootDirOverride(appDir.isEmpty() ? DefaultAppDir() : QDir(appDir).absolutePath());
+    if (!firmware.isEmpty()) {
+        if (!script.isEmpty() || !options.reportDir.isEmpty() || !options.historyJson.isEmpty()) {
+            return Usage("--firmware runs on its own, without a diagnosis");
+        }
+        return UpdateFirmware(firmware, options.timestamps);
+    }
 
     int exitCode = CliRunner::kExitOk;
     {

@@ -149,7 +149,9 @@ int UARTAdapter::SendReceive(const uint8_t* request, int requestLength, uint8_t*
     }
     int result = kDeviceNoReply;
     try {
-        result = ReceivePacket(reply, replyCapacity, timeoutMs);
+        const int command = requestLength >= static_cast<int>(dp::kHeadLength) ? request[dp::kCommandOffset]
+                                                                              : kAnyCommand;
+        result = ReceiveReply(reply, replyCapacity, timeoutMs, command);
     } catch (...) {
         QLM_TRACE("send hvci data to VCI failed!");
         return kDeviceWaitFailed;
@@ -159,8 +161,13 @@ int UARTAdapter::SendReceive(const uint8_t* request, int requestLength, uint8_t*
 }
 
 int UARTAdapter::ReceivePacket(uint8_t* reply, int replyCapacity, int timeoutMs) {
+    return ReceiveReply(reply, replyCapacity, timeoutMs, kAnyCommand);
+}
+
+int UARTAdapter::ReceiveReply(uint8_t* reply, int replyCapacity, int timeoutMs, int expectedCommand) {
     if (reply == nullptr || timeoutMs < 0) return kDeviceBadArgument;
-    const QByteArray frame = ReadFrame(expectedIndex_, timeoutMs);  // the request's index, or nothing
+    // The request's index (or nothing) and, for a reply to it, its command.
+    const QByteArray frame = ReadFrame(expectedIndex_, expectedCommand, timeoutMs);
     if (frame.size() < static_cast<int>(dp::kHeadLength)) return kDeviceNoReply;
     const uint8_t sum = dp::Checksum(reinterpret_cast<const uint8_t*>(frame.constData()),
                                      static_cast<std::size_t>(frame.size() - 1));
@@ -203,7 +210,7 @@ void UARTAdapter::WaitForReplyOrHangUp(int waitMs) {
     }
 }
 
-QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int timeoutMs) {
+QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int expectedCommand, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     std::vector<uint8_t> frame;
@@ -217,12 +224,16 @@ QByteArray UARTAdapter::ReadFrame(uint8_t expectedIndex, int timeoutMs) {
 
         // Every whole reply that is there; a stale one may sit in front of ours.
         while (decoder_.Next(&frame)) {
-            if (frame[dp::kIndexOffset] == expectedIndex) {
+            if (frame[dp::kIndexOffset] != expectedIndex) {
+                QLM_TRACE("package index failed ", "recv idx:", int{frame[dp::kIndexOffset]},
+                          " send idx:", int{expectedIndex});
+            } else if (expectedCommand != kAnyCommand && frame[dp::kCommandOffset] != expectedCommand) {
+                QLM_TRACE("package command failed ", "recv cmd:", int{frame[dp::kCommandOffset]},
+                          " send cmd:", expectedCommand);
+            } else {
                 return QByteArray(reinterpret_cast<const char*>(frame.data()),
                                   static_cast<int>(frame.size()));
             }
-            QLM_TRACE("package index failed ", "recv idx:", int{frame[dp::kIndexOffset]},
-                      " send idx:", int{expectedIndex});
         }
         if (keepReceiving_ == 0) return QByteArray();
     }

@@ -4,9 +4,13 @@
 // The framing half (log name "HVCITransceiver") hands every byte it reads to
 // a FrameDecoder, which finds whole replies with good checksums and skips
 // noise and false heads (FrameDecoder.h). The adapter pairs a reply with its
-// request by the index at offset 4: replies to earlier requests are skipped
-// with a "package index failed" line, and a reply longer than the caller's
-// buffer is refused, never cut short.
+// request by the index at offset 4 and, for the reply to a request, the
+// command it echoes at offset 5: replies to earlier requests are skipped with
+// a "package index failed" or "package command failed" line (the vehicle
+// module numbers every request alike, so a late reply to the command before
+// differs only in its command), and a reply longer than the caller's buffer
+// is refused, never cut short. ReceivePacket takes any command: the status
+// replies of an operation echo the operation, not the request that started it.
 //
 // Results of the request calls: the reply length (> 0), or one of the codes
 // of IDeviceResult: 0 no valid reply in time, -1 bad argument (nothing is
@@ -40,6 +44,7 @@ public:
     static constexpr int kDataWaitMs = 100;     // longest single wait for bytes
     static constexpr int kWriteDrainMs = 1000;  // longest wait for a request to leave
     static constexpr uint8_t kNoIndex = 0xFF;   // expected after a request shorter than a head
+    static constexpr int kAnyCommand = -1;
 
     explicit UARTAdapter(QObject* parent = nullptr);
     ~UARTAdapter() override;
@@ -65,7 +70,8 @@ public slots:
 
 private:
     int WriteRequest(const uint8_t* request, int length, int timeoutMs);
-    QByteArray ReadFrame(uint8_t expectedIndex, int timeoutMs);
+    int ReceiveReply(uint8_t* reply, int replyCapacity, int timeoutMs, int expectedCommand);
+    QByteArray ReadFrame(uint8_t expectedIndex, int expectedCommand, int timeoutMs);
     void ReadAvailable(int waitMs);
 
     QSerialPort* port_;

@@ -22,6 +22,12 @@ namespace {
 constexpr int kRestartCloseMs = 20;  // the device finishes its reply path before it restarts
 constexpr std::size_t kReadChunk = 8192;
 
+// The time of a packet line: milliseconds of the system's monotonic clock,
+// which other processes on the machine read too.
+double MonotonicMs() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 Emulator::Emulator(Options options, Scenario scenario)
@@ -53,6 +59,7 @@ bool Emulator::Plug() {
 void Emulator::Unplug(const char* word) {
     port_.Close();
     ++portGeneration_;
+    lineFreeAt_ = Clock::time_point();
     reader_.Clear();
     Print(std::string(word) + " " + port_.LinkPath());
 }
@@ -109,7 +116,9 @@ Bytes Emulator::FalseHeads(const Bytes& packet) {
 Clock::time_point Emulator::SendReply(const Reply& reply, std::size_t requestWireLength) {
     const int number = ++state_.repliesSent;
     const Faults& f = scenario_.faults;
-    Clock::time_point due = Clock::now();
+    // A serial line carries one reply after the other: this one starts when
+    // the pieces of the one before (split, delayed) are all out.
+    Clock::time_point due = std::max(Clock::now(), lineFreeAt_);
     if (f.delay.Hits(number)) due += milliseconds(f.delayMs);
 
     const Bytes& payload = f.zeroLength.Hits(number) ? Bytes{} : reply.payload;
@@ -127,10 +136,15 @@ Clock::time_point Emulator::SendReply(const Reply& reply, std::size_t requestWir
         due += microseconds(bits * 1000000 / options_.baud);
     }
     if (options_.verbose) {
-        std::fprintf(stderr, "qlm4800-sim: reply %d idx %02X cmd %02X grp %02X len %zu%s\n", number, index,
-                     reply.command, reply.group, payload.size(), f.drop.Hits(number) ? " dropped" : "");
+        std::fprintf(stderr, "qlm4800-sim: reply %d idx %02X cmd %02X grp %02X len %zu%s @%.3f\n", number, index,
+                     reply.command, reply.group, payload.size(),
+                     f.drop.Hits(number) ? " dropped" : f.unplug.Hits(number) ? " unplugged" : "", MonotonicMs());
     }
     if (f.drop.Hits(number)) return due;
+    if (f.unplug.Hits(number)) {
+        Schedule(due, [this] { Unplug("unplugged"); });
+        return due;
+    }
 
     if (f.noise.Hits(number)) {
         ScheduleWrite(due, f.noiseBytes);
@@ -153,6 +167,7 @@ Clock::time_point Emulator::SendReply(const Reply& reply, std::size_t requestWir
     } else {
         ScheduleWrite(due, std::move(packet));
     }
+    lineFreeAt_ = due;
     return due;
 }
 
@@ -160,9 +175,9 @@ void Emulator::HandleRequest(const Request& request) {
     ++state_.packetsReceived;
     lastIndex_ = request.index;
     if (options_.verbose) {
-        std::fprintf(stderr, "qlm4800-sim: request %d idx %02X cmd %02X grp %02X len %zu\n",
+        std::fprintf(stderr, "qlm4800-sim: request %d idx %02X cmd %02X grp %02X len %zu @%.3f\n",
                      state_.packetsReceived, request.index, request.command, request.group,
-                     request.payload.size());
+                     request.payload.size(), MonotonicMs());
     }
     Outcome outcome;
     if (request.group == dp::kGroupDiagnosis) {

@@ -73,6 +73,7 @@ private:
     bool stdinOpen_ = true;
     bool quit_ = false;
     uint8_t lastIndex_ = 0;
+    Clock::time_point lineFreeAt_;  // when the last reply put on the line is out
     int portGeneration_ = 0;      // writes queued for an earlier port are dropped
     int followUpGeneration_ = 0;  // status replies of a replaced operation are dropped
     bool restarting_ = false;

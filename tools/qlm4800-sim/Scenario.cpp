@@ -277,7 +277,7 @@ void ReadLoader(Reader& r, const Value& v, Loader* l) {
 void ReadFaults(Reader& r, const Value& v, Faults* f) {
     if (!r.Object(v, "faults",
                   {"delay", "drop", "badChecksum", "wrongIndex", "staleFirst", "zeroLength", "noise",
-                   "falseHeads", "split", "unplugAfterPackets"})) {
+                   "falseHeads", "split", "unplug", "unplugAfterPackets"})) {
         return;
     }
     struct Plain {
@@ -286,7 +286,7 @@ void ReadFaults(Reader& r, const Value& v, Faults* f) {
     };
     for (const Plain& p :
          {Plain{"drop", &f->drop}, Plain{"badChecksum", &f->badChecksum}, Plain{"wrongIndex", &f->wrongIndex},
-          Plain{"staleFirst", &f->staleFirst}, Plain{"zeroLength", &f->zeroLength}}) {
+          Plain{"staleFirst", &f->staleFirst}, Plain{"zeroLength", &f->zeroLength}, Plain{"unplug", &f->unplug}}) {
         if (!v.HasMember(p.name)) continue;
         const std::string where = std::string("faults.") + p.name;
         if (r.Object(v[p.name], where, {"replies"})) r.Replies(v[p.name], where, p.selection);

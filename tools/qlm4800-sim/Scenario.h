@@ -21,6 +21,7 @@
 //     "noise":       {"bytes": "00 53 FF 53", "gapMs": 20},
 //     "falseHeads":  {"count": 3, "maxLength": 600, "gapMs": 0, "seed": 1},
 //     "split":       {"pieces": 3, "gapMs": 30},
+//     "unplug":      {"replies": [3]},
 //     "unplugAfterPackets": 4
 //   }
 // }
@@ -41,6 +42,10 @@
 // scenario repeats itself (defaults: 3 heads, lengths up to 65535, no gap,
 // seed 1). None of them frames a whole packet with a good checksum over the
 // bytes that follow it; a reader must skip them and still find the reply.
+//
+// "unplug" pulls the device out where it would have sent the reply, which
+// never comes; "unplugAfterPackets" pulls it out once the reply to that many
+// received packets is on the line.
 //
 // "firstStatus" is the status of the reply to sensorOperation ("working"
 // lets the operation run; anything else ends it at once), "finalStatus" that
@@ -107,6 +112,7 @@ struct Faults {
     ReplySelection split;
     int splitPieces = 2;
     int splitGapMs = 10;
+    ReplySelection unplug;
     int unplugAfterPackets = 0;  // 0: never
 };
 

@@ -7,7 +7,8 @@
 // --scenario FILE  wheel table, programming outcomes, versions and faults (Scenario.h)
 // --baud N         delay every reply by the time request and reply take on a line of N baud
 // --no-stdin       ignore standard input; run until SIGTERM or SIGINT
-// --verbose        one line per packet on standard error
+// --verbose        one line per packet on standard error, ending in "@" and the
+//                  time in milliseconds of the monotonic clock (CLOCK_MONOTONIC)
 //
 // Control commands on standard input, one a line: unplug, plug,
 // set-wheel POS ID PRESSURE TEMP BATTERY, status, send HEXBYTES, quit.

@@ -137,6 +137,32 @@ TEST(Emulator, UnplugFaultLooksLikeAPulledCable) {
     EXPECT_EQ(emulator.Status().value(QStringLiteral("packets")).toInt(), 3);
 }
 
+// Pulled out in the middle of a command: the request arrives, its reply never
+// does, and the port is gone when the host looks again.
+TEST(Emulator, UnplugAtAReplyCutsTheCommand) {
+    EmulatorProcess emulator;
+    ASSERT_TRUE(emulator.StartAsPort(QStringLiteral(R"({"faults": {"unplug": {"replies": [2]}}})")));
+    Device device;
+    std::array<uint8_t, 256> reply{};
+    const auto send = [&](uint8_t index) {
+        const Bytes request = ModelQuery(index);
+        const int32_t length = static_cast<int32_t>(request.size());
+        int32_t replyLength = 256;
+        device.SendReceive(request.data(), &length, reply.data(), &replyLength, 1000);
+        return replyLength;
+    };
+    EXPECT_EQ(send(1), 19);
+    EXPECT_LE(send(2), 0);  // nothing came
+    EXPECT_FALSE(emulator.WaitForLine(QStringLiteral("unplugged ")).isEmpty());
+    EXPECT_FALSE(LinkExists(emulator.Link()));
+
+    ASSERT_TRUE(emulator.Plug());
+    device.OnReplayDeviceState(false);
+    device.OnReplayDeviceState(true);
+    EXPECT_EQ(send(3), 19);
+    EXPECT_EQ(emulator.Status().value(QStringLiteral("packets")).toInt(), 3);
+}
+
 // QLM4800_PORT names the link while the helper lives; afterwards the value
 // from before is back, and a variable that was not set is gone again.
 TEST(Emulator, AsThePortItLeavesTheVariableAsItFoundIt) {

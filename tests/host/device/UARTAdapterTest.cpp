@@ -12,6 +12,7 @@
 #include <array>
 
 using namespace testsupport;
+namespace dp = devicepacket;
 
 namespace {
 
@@ -178,6 +179,25 @@ TEST_F(LinkTest, ShortRequestExpectsIndexFF) {
                 trace.Messages().contains(QStringLiteral("package index failed recv idx:246 send idx:255")));
         }
     }
+}
+
+// The vehicle module numbers every request alike: a reply that comes after
+// its command's time-out arrives during the next command with the same index.
+// It is told apart by the command it echoes and skipped, and the next
+// command still gets its own reply.
+TEST_F(LinkTest, LateReplyOfTheCommandBeforeIsSkipped) {
+    StartDevice(QStringLiteral(R"({"faults": {"delay": {"ms": 600, "replies": [1]}}})"));
+    TraceCapture trace;
+    EXPECT_EQ(Exchange(ModelQuery(kIndex), 200), kDeviceNoReply);
+
+    const Bytes readSensors =
+        Request(kIndex, dp::kReadSensors, dp::kGroupDiagnosis, {0x00, 0x01, 0x00, 0x02, 0x04});
+    const int length = Exchange(readSensors, 3000);
+    ASSERT_GT(length, static_cast<int>(dp::kHeadLength));
+    EXPECT_EQ(reply[dp::kCommandOffset], dp::kReadSensors);
+    EXPECT_EQ(reply[dp::kIndexOffset], kIndex);
+    EXPECT_TRUE(trace.Messages().contains(QStringLiteral("package command failed recv cmd:8 send cmd:12")))
+        << trace.Messages().join('\n').toStdString();
 }
 
 TEST_F(LinkTest, ClearedKeepReceivingTakesOnlyAReplyAlreadyThere) {
