@@ -23,6 +23,8 @@
 
 namespace {
 
+// The program's folder: from /proc where there is one, else from how it was
+// started (Windows starts a program by its whole path).
 std::string ApplicationDirectory(const char* argv0) {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
 
     SharedLibrary library;
     const std::string libraryPath = ModuleLibraryPath(startup.vehicleRoot);
-    if (!library.Load(libraryPath)) {
+    if (!library.Load(LoaderPathFromSystemCodePage(libraryPath))) {
         std::cerr << "cannot load the vehicle module " << libraryPath << ": " << library.LastError() << '\n';
         return 1;
     }

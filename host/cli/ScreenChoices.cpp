@@ -82,9 +82,10 @@ std::vector<ScreenChoice> ChoicesOf(const std::string& message) {
                     item.Enable);
             }
         }
-        for (const UISelectInfo* page : {&s.ManualSelect, &s.OESelect}) {
-            AddButtons(out, Field::BottomButtons, page->BottomButtons);
-        }
+        AddButtons(out, Field::BottomButtons, s.ManualSelect.BottomButtons);
+        // The VIN lookup: the text of a preceding "input" line goes with it.
+        AddButtons(out, Field::BottomButtons, s.VINSelect.BottomButtons);
+        AddButtons(out, Field::BottomButtons, s.OESelect.BottomButtons);
     } else if (type == "BlockSelect") {
         const auto s = Read<BlockSelectInfo>(message);
         for (const UITextItem& item : s.Items) Add(out, Field::Buttons, item.Id, item.Label);

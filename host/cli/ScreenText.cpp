@@ -59,6 +59,14 @@ void SelectInfo(std::ostringstream& out, const char* heading, const UISelectInfo
     Buttons(out, "  buttons", info.BottomButtons);
 }
 
+// The VIN page, where the area offers one (its id is -1 where it does not).
+void VinInfo(std::ostringstream& out, const UIInputInfo& info) {
+    if (info.Id == -1) return;
+    out << "By VIN [" << info.Id << "] " << info.Label << "\n  VIN: "
+        << (info.DefaultValue.empty() ? "-" : info.DefaultValue) << "  (type \"input VIN\", then the button)\n";
+    Buttons(out, "  buttons", info.BottomButtons);
+}
+
 void SensorBase(std::ostringstream& out, const SensorBaseInfo& screen) {
     Buttons(out, "Tabs", screen.TopButtons);
 }
@@ -128,6 +136,7 @@ std::string DescribeScreen(const std::string& message) {
         for (const UITextItem& area : s->SellArea) out << "  [" << area.Id << "] " << area.Label;
         out << "\nCurrent sales area: " << s->CurrentSellArea << '\n';
         SelectInfo(out, "By make", s->ManualSelect);
+        VinInfo(out, s->VINSelect);
         SelectInfo(out, "By OE part", s->OESelect);
     } else if (type == "BlockSelect") {
         auto s = Read<BlockSelectInfo>(message);

@@ -380,7 +380,7 @@ public:
     const Value& Data() const { return *data_; }
     std::string Text(const char* name) const { return StringOf(Member(*data_, name)); }
 
-    // The vehicle selection's page of the focused tab: ManualSelect or OESelect.
+    // The vehicle selection's page of the focused tab: ManualSelect, VINSelect or OESelect.
     const Value* FocusedPage() const {
         const Value* tabs = Member(*data_, "TopButtons");
         if (tabs == nullptr || !tabs->IsArray()) return nullptr;
@@ -388,7 +388,7 @@ public:
             const Value* focus = Member(tab, "Focus");
             if (focus == nullptr || !focus->IsBool() || !focus->GetBool()) continue;
             const int id = IntOf(Member(tab, "Id"));
-            for (const char* page : {"ManualSelect", "OESelect"}) {
+            for (const char* page : {"ManualSelect", "VINSelect", "OESelect"}) {
                 const Value* select = Member(*data_, page);
                 if (select != nullptr && IntOf(Member(*select, "Id")) == id) return select;
             }

@@ -36,6 +36,7 @@
 //
 // Answers, to the screen last shown (they copy its UIType and VisualId):
 //   press top|bottom|sub LABEL|ID [input "TEXT"] [format Hex|Dec]
+//                                      (the VIN tab's lookup: press bottom "Look up" input "VIN")
 //   press item "TITLE"|ID              a choice step of the vehicle selection
 //   choose LABEL|ID                    a list element (on a list screen its label goes along as
 //                                      the button text)

@@ -48,3 +48,7 @@ bool SharedLibrary::Unload() {
 }
 
 const char* SharedLibrary::Extension() { return ".so"; }
+
+std::filesystem::path LoaderPathFromSystemCodePage(const std::string& path) {
+    return std::filesystem::path(path);
+}

@@ -2,6 +2,7 @@
 // unhandled-exception filter writes a minidump and tells the technician.
 #include "CrashHandler.h"
 
+#include "CrashDump.h"
 #include "MessageDialog.h"
 #include "Trace.h"
 
@@ -11,8 +12,6 @@
 #include <QFile>
 
 #include <windows.h>
-
-#include <dbghelp.h>
 
 namespace {
 
@@ -37,18 +36,9 @@ LONG WINAPI ApplicationCrashHandler(EXCEPTION_POINTERS* exception) {
     QLM_TRACE_CRITICAL("errFlag: ", Hex(record->ExceptionFlags));
     QLM_TRACE_CRITICAL("errPara: ", Hex(record->NumberParameters));
 
-    HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE, 0,
-                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const std::wstring nativePath = QDir::toNativeSeparators(path).toStdWString();
+    if (WriteCrashDump(nativePath, exception) == CrashDumpResult::FileNotCreated) {
         QLM_TRACE_CRITICAL("hDumpFile == null");
-    } else {
-        MINIDUMP_EXCEPTION_INFORMATION information;
-        information.ThreadId = GetCurrentThreadId();
-        information.ExceptionPointers = exception;
-        information.ClientPointers = TRUE;
-        MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file, MiniDumpNormal, &information, nullptr,
-                          nullptr);
-        CloseHandle(file);
     }
     QLM_TRACE_CRITICAL("ApplicationCrashHandler: end");
 

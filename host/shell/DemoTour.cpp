@@ -38,8 +38,10 @@
 #include "UserManualView.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
+#include "VINSelectView.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -61,6 +63,12 @@ T* FindVisible() {
 
 VehicleSelectView* SelectionPage() {
     return FindVisible<BlockSelectView>() == nullptr ? FindVisible<VehicleSelectView>() : nullptr;
+}
+
+VINSelectView* VinPage() {
+    VehicleSelectView* page = SelectionPage();
+    if (page == nullptr || page->VinPage() == nullptr || !page->VinPage()->isVisible()) return nullptr;
+    return page->VinPage();
 }
 
 // The first choice step of the selection that is enabled and not yet chosen.
@@ -316,6 +324,14 @@ void DemoTour::BuildSteps() {
                           [] { return SelectionPage() != nullptr || BackOfPage() != nullptr; },
                           [] { return SelectionPage() != nullptr || Click(BackOfPage()); }, kPageSettleMs});
     }
+    // The VIN page, a VIN typed in.
+    steps_.push_back({QStringLiteral("VIN tab"), [] { return SelectionPage() != nullptr; },
+                      [] { return Click(SelectionPage()->Tab(VehicleSelectView::kVinPage)); }});
+    steps_.push_back({QStringLiteral("type the VIN"), [] { return VinPage() != nullptr; }, [] {
+                          VinPage()->Entry()->setText(QLatin1String(kVin));
+                          return true;
+                      }});
+    steps_.push_back({QStringLiteral("vin"), [] { return VinPage() != nullptr; }, shot("vin"), kPageSettleMs});
     steps_.push_back({QStringLiteral("OE tab"), [] { return SelectionPage() != nullptr; },
                       [] { return Click(SelectionPage()->Tab(VehicleSelectView::kOePage)); }});
     steps_.push_back({QStringLiteral("open part number"), [] { return OePartStep() != nullptr; },

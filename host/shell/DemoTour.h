@@ -44,6 +44,8 @@ public:
     static constexpr char kOePart[] = "AR-315-1110";
     static constexpr int32_t kOePartStep = 100000302;
     static constexpr int kOeWheelType = 4;  // the OE activation page: a table, no car
+    // A VIN of the sample data, typed on the VIN page as a barcode scanner types it.
+    static constexpr char kVin[] = "5ADR15AB3CP000123";
     // The program button of each programming mode: typed ID, copied ID, created IDs.
     static constexpr int kProgramTypedButton = 800010012;
     static constexpr int kProgramCopyButton = 800010013;

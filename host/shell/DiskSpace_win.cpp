@@ -1,14 +1,11 @@
-#include "DiskSpace.h"
-
-#include <QDir>
-
-#include <string>
+#include "DiskSpaceQuery.h"
 
 #include <windows.h>
 
-bool GetDiskSpace(const QString& path, quint64& freeBytes, quint64& totalBytes) {
-    if (path.isEmpty()) return false;
-    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+bool QueryDiskSpace(const std::filesystem::path& path, uint64_t& freeBytes, uint64_t& totalBytes) {
+    if (path.empty()) return false;
+    // Wide characters all the way: any folder name reaches the system unchanged.
+    const std::wstring native = path.lexically_normal().make_preferred().wstring();
     ULARGE_INTEGER availableToCaller{};
     ULARGE_INTEGER total{};
     ULARGE_INTEGER totalFree{};

@@ -3,6 +3,7 @@
 #include "ByteOrder.h"
 #include "HexText.h"
 #include "Scramble.h"
+#include "SystemPath.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -77,7 +78,7 @@ ReadTpmsFile::~ReadTpmsFile() {
 }
 
 bool ReadTpmsFile::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromSystemCodePage(path), std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);
     const std::streamoff end = in.tellg();

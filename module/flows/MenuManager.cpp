@@ -126,6 +126,10 @@ MenuList MenuManager::ListYears(int modelId) const {
     return ListOf(FindBranch(FindBranch(&makeTree_, Selection().makeId), modelId));
 }
 
+MenuList MenuManager::ListYearsOf(int makeId, int modelId) const {
+    return ListOf(FindBranch(FindBranch(&makeTree_, makeId), modelId));
+}
+
 bool MenuManager::FindVehicle(int yearId, bool anywhere) const {
     SelectionState& selection = Selection();
     if (!anywhere) {

@@ -47,6 +47,8 @@ public:
     MenuList ListModels(int makeId) const;
     // Looks only under the make Selection().makeId.
     MenuList ListYears(int modelId) const;
+    // The years of a model under a given make (whatever the selection holds).
+    MenuList ListYearsOf(int makeId, int modelId) const;
     // Makes the leaf of the year the current vehicle. With anywhere, takes
     // the first year with that id in the whole tree and records the names on
     // its path (treeMakeName, treeModelName, treeYearName).

@@ -29,6 +29,11 @@ constexpr PlainBox kPlainBoxes[] = {
     {screen::kBoxNotSupported, "0176", "plc_red.png", element::kBoxNotSupportedBack},
     {screen::kBoxStoredNotFound, "0177", "plc_red.png", element::kBoxStoredNotFoundBack},
     {screen::kBoxReadFailed, "0190", "plc_red.png", element::kBoxReadFailedBack},
+    // The VIN refusals have no picture: the device pictures would suggest a connection fault.
+    {screen::kBoxVinLength, "0195", "", element::kBoxVinLengthBack},
+    {screen::kBoxVinCharacter, "0196", "", element::kBoxVinCharacterBack},
+    {screen::kBoxVinCheckDigit, "0197", "", element::kBoxVinCheckDigitBack},
+    {screen::kBoxVinUnknownMaker, "0198", "", element::kBoxVinUnknownMakerBack},
 };
 
 // The label of every box button is its text; boxes never focus or disable one.

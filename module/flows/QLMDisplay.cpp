@@ -40,6 +40,10 @@ constexpr ReplyRoute kReplyRoutes[] = {
     {uitype::kMessageBox, screen::kBoxStoredNotFound, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxReadFailed, &QLMDisplay::OnErrorBoxReply},
     {uitype::kMessageBox, screen::kBoxStoredResults, &QLMDisplay::OnStoredResultsReply},
+    {uitype::kMessageBox, screen::kBoxVinLength, &QLMDisplay::OnVinBoxReply},
+    {uitype::kMessageBox, screen::kBoxVinCharacter, &QLMDisplay::OnVinBoxReply},
+    {uitype::kMessageBox, screen::kBoxVinCheckDigit, &QLMDisplay::OnVinBoxReply},
+    {uitype::kMessageBox, screen::kBoxVinUnknownMaker, &QLMDisplay::OnVinBoxReply},
     {uitype::kProgress, screen::kPreparationProgress, &QLMDisplay::OnPreparationReply},
     {uitype::kProgress, screen::kProgrammingProgress, &QLMDisplay::OnProgrammingProgressReply},
     {uitype::kActiveSensor, screen::kActivation, &QLMDisplay::OnActivationReply},
@@ -98,7 +102,8 @@ bool QLMDisplay::LoadResources() {
     if (learn_ == nullptr || menus_ == nullptr) return false;
     if (!textPath_.empty() && !learn_->LoadTexts(textPath_)) return false;
     if (!makeTreeMenuPath_.empty() && !oeTreeMenuPath_.empty()) {
-        return menus_->LoadMenus(makeTreeMenuPath_, oeTreeMenuPath_);
+        if (!menus_->LoadMenus(makeTreeMenuPath_, oeTreeMenuPath_)) return false;
+        LoadVinTable();
     }
     return true;
 }

@@ -10,6 +10,7 @@
 //   QLMDisplay.cpp          construction, resources, shutdown, reply dispatch, device state
 //   MessageFlow.cpp         styled texts, message boxes and their replies, tabs, back, engine reset
 //   VehicleSelectFlow.cpp   vehicle selection, the start from a stored vehicle, device preparation
+//   VinSelectFlow.cpp       the VIN tab of the vehicle selection and the VIN lookup
 //   ActivationFlow.cpp      reading the sensors, the stored results, the favourite question
 //   ProgrammingFlow.cpp     programming sensors by hand-entered, copied and created IDs
 //   GuideFlow.cpp           the relearn guide, the learn texts, the vehicles of an OE part
@@ -23,6 +24,7 @@
 #include "TextCatalog.h"
 #include "UIManager.h"
 #include "VehicleInterfaces.h"
+#include "VinTable.h"
 
 #include <list>
 #include <memory>
@@ -126,6 +128,17 @@ public:
     // The key of the current vehicle's results: "N..." in flow modes 1 to 5, "O..." in 6 to 10.
     std::string VehicleKey() const;
 
+    // ---- VIN lookup ---------------------------------------------------------
+    // Reads the VIN table of the current sales area (none when the area has no file).
+    void LoadVinTable();
+    // Adds the VIN tab and fills VINSelect when the area has a table; otherwise
+    // takes both away, so that the screen is the two-tab one.
+    void ApplyVinTab();
+    // The lookup button of the VIN tab with the typed text.
+    void LookUpVin(const std::string& typed);
+    void OnVinBoxReply(const UIACKData& reply);
+    const VinTable& Vin() const { return vinTable_; }
+
     // ---- activation ---------------------------------------------------------
     void ShowActivationGuide();
     void ShowActivationResults();
@@ -186,6 +199,8 @@ private:
     void OnAnyProgrammingReply(const UIACKData& reply, bool oe);
     // The vehicle's job is loaded and the device holds all of it.
     bool EngineReady() const;
+    // Fills the make-tree tab with what a VIN determined (id 0: not determined) and shows it.
+    void ApplyVinChoice(const MenuEntry& make, const MenuEntry& model, const MenuEntry& year);
     // Writes the chosen make-tree vehicle into the host's favourites and history record.
     void StoreVehicleInHost();
     std::string Text(const std::string& textId) const;
@@ -217,6 +232,8 @@ private:
     SupportVehicleModel supportList_;
     // The vehicles of the OE part, as its confirm found them; the rows of the supported-vehicle list.
     MenuList partVehicles_;
+    // The VIN table of the current sales area; not loaded when the area has none.
+    VinTable vinTable_;
     // The codes of the sales areas whose four menu files exist, in kSalesAreas
     // order, as found when the object was built; the first is the start area.
     std::vector<int> offeredAreas_;

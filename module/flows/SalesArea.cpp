@@ -1,5 +1,7 @@
 #include "SalesArea.h"
 
+#include "SystemPath.h"
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -20,7 +22,7 @@ bool RegionMatches(const SalesArea& area, const std::string& code) {
 
 bool IsFile(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return std::filesystem::is_regular_file(PathFromSystemCodePage(path), error);
 }
 
 }  // namespace

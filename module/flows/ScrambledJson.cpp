@@ -1,5 +1,7 @@
 #include "ScrambledJson.h"
 
+#include "SystemPath.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -80,7 +82,7 @@ struct FileCloser {
 bool ReadScrambledJson(const std::string& path, const scramble::KeyTable& key,
                        rapidjson::Document& document) {
     document.SetNull();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(OpenFileForReading(path));
     if (!file) return false;
     if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
     const long length = std::ftell(file.get());

@@ -45,6 +45,13 @@ constexpr char kBoxNotSupported[] = "0004000000000012";
 constexpr char kBoxStoredNotFound[] = "0004000000000013";
 constexpr char kBoxReadFailed[] = "0004000000000014";
 constexpr char kBoxStoredResults[] = "0004000000000015";
+// The VIN lookup's refusals: wrong length, a character outside the VIN
+// alphabet, a check digit that does not fit, a manufacturer the area's VIN
+// table does not know.
+constexpr char kBoxVinLength[] = "0004000000000016";
+constexpr char kBoxVinCharacter[] = "0004000000000017";
+constexpr char kBoxVinCheckDigit[] = "0004000000000018";
+constexpr char kBoxVinUnknownMaker[] = "0004000000000019";
 
 constexpr char kPreparationProgress[] = "0006000100000000";
 constexpr char kProgrammingProgress[] = "0006000200000000";
@@ -72,6 +79,9 @@ constexpr int kItemOeMake = 100000301;
 constexpr int kItemOePart = 100000302;
 constexpr int kButtonOeClear = 100000303;
 constexpr int kButtonOeConfirm = 100000304;
+// The VIN tab, offered between the two others where the area has a VIN table.
+constexpr int kTabVin = 102000000;
+constexpr int kButtonVinLookUp = 100000201;
 
 // Supported-vehicle list.
 constexpr int kTabSupportList = 100001001;
@@ -98,6 +108,10 @@ constexpr int kBoxStoredNotFoundBack = 400000014;
 constexpr int kBoxReadFailedBack = 400000015;
 constexpr int kBoxStoredResultsClear = 400000016;
 constexpr int kBoxStoredResultsKeep = 400000017;
+constexpr int kBoxVinLengthBack = 400000018;
+constexpr int kBoxVinCharacterBack = 400000019;
+constexpr int kBoxVinCheckDigitBack = 400000020;
+constexpr int kBoxVinUnknownMakerBack = 400000021;
 
 // Progress screens.
 constexpr int kButtonProgressCancel = 600010001;

@@ -82,6 +82,15 @@ constexpr StyledText kStyledTexts[] = {
      {2, {kRedTitle30x40, kWhite15x50}}},
     {"0190", {2, {kRedTitle30x40, kWhite15x50}}, {2, {kRedTitle30x40, kWhite15x50}},
      {2, {kRedTitle30x40, kWhite15x50}}},
+    // the VIN lookup's refusals: length, character, check digit, unknown manufacturer
+    {"0195", {2, {kRedTitle30x40, kWhite15x50}}, {2, {kRedTitle30x40, kWhite15x50}},
+     {2, {kRedTitle30x40, kWhite15x50}}},
+    {"0196", {2, {kRedTitle30x40, kWhite15x50}}, {2, {kRedTitle30x40, kWhite15x50}},
+     {2, {kRedTitle30x40, kWhite15x50}}},
+    {"0197", {2, {kRedTitle30x40, kWhite15x50}}, {2, {kRedTitle30x40, kWhite15x50}},
+     {2, {kRedTitle30x40, kWhite15x50}}},
+    {"0198", {2, {kRedTitle30x40, kWhite15x50}}, {2, {kRedTitle30x40, kWhite15x50}},
+     {2, {kRedTitle30x40, kWhite15x50}}},
     // activation guide steps
     {"0184", kGuideStep, kGuideStep, kGuideStep},
     {"0185", kGuideStep, kGuideStep, kGuideStep},
@@ -99,7 +108,7 @@ constexpr const char* kPlainTexts[] = {
     "0145", "014D", "014E", "014F", "0150", "0151", "0152", "0161", "0163", "0164", "0165",
     "0166", "0167", "0168", "0169", "016A", "016B", "016C", "016D", "016E", "016F", "0171",
     "0172", "0173", "017C", "017D", "0183", "0188", "0189", "018A", "018B", "018C", "018D",
-    "018E", "018F",
+    "018E", "018F", "0192", "0193", "0194",
 };
 
 // Learn text shown for every vehicle in the relearn guide.

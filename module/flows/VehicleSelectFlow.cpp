@@ -58,8 +58,9 @@ bool HasButtons(const UISelectInfo& select) {
     return select.BottomButtons.size() == kTabButtons;
 }
 
-bool Offers(const std::list<UITextItem>& items, int id) {
-    for (const UITextItem& item : items) {
+template <typename Item>
+bool Offers(const std::list<Item>& items, int id) {
+    for (const Item& item : items) {
         if (item.Id == id) return true;
     }
     return false;
@@ -156,6 +157,7 @@ void QLMDisplay::BuildVehicleSelect(bool show) {
                                     UIButtonItem{element::kButtonOeConfirm, Text("0169"), false, false}};
 
     vehicleSelect_ = std::move(model);
+    ApplyVinTab();
     flow_.flowMode = flow::kVehicleSelection;
     if (show) ShowVehicleSelect();
 }
@@ -205,11 +207,11 @@ void QLMDisplay::OnVehicleSelectReply(const UIACKData& reply) {
     SelectionState& selection = Selection();
     VehicleSelectModel& model = vehicleSelect_;
     if (reply.Action == kActionPressed) {
-        if (reply.TopButtons == element::kTabMakeTree || reply.TopButtons == element::kTabOe) {
-            if (model.TopButtons.size() != kTabButtons) return;
-            const bool makeTree = reply.TopButtons == element::kTabMakeTree;
-            SetButton(*At(model.TopButtons, 0), makeTree, true, "");
-            SetButton(*At(model.TopButtons, 1), !makeTree, true, "");
+        if (reply.TopButtons == element::kTabMakeTree || reply.TopButtons == element::kTabOe ||
+            reply.TopButtons == element::kTabVin) {
+            // Only a tab the screen offers; the VIN tab only where the area has a table.
+            if (!Offers(model.TopButtons, reply.TopButtons)) return;
+            for (UIButtonItem& tab : model.TopButtons) SetButton(tab, tab.Id == reply.TopButtons, true, "");
             ShowVehicleSelect();
             return;
         }
@@ -249,6 +251,9 @@ void QLMDisplay::OnVehicleSelectReply(const UIACKData& reply) {
             case element::kButtonOeConfirm:
                 ConfirmOe();
                 return;
+            case element::kButtonVinLookUp:
+                LookUpVin(reply.Inputs);
+                return;
             default:
                 return;
         }
@@ -270,6 +275,9 @@ void QLMDisplay::OnVehicleSelectReply(const UIACKData& reply) {
         model.CurrentSellArea = Text(SalesAreaOf(selection.currentSalesArea).nameTextId);
         makeTreeMenuPath_ = paths.makeTree;
         oeTreeMenuPath_ = paths.oeTree;
+        LoadVinTable();
+        model.VINSelect.DefaultValue.clear();
+        ApplyVinTab();
         flow_.flowMode = flow::kVehicleSelection;
         ShowVehicleSelect();
     }
@@ -521,11 +529,15 @@ void QLMDisplay::StartFromStoredVehicle(const std::string& storedVehicle) {
         // The selection now names the stored vehicle's area: the menus of the
         // start area must not be offered under that name.
         if (menus_ != nullptr) menus_->Unload();
+        vinTable_.Clear();
+        ApplyVinTab();
         ResetEngine();
         ShowMessageBox(screen::kBoxStoredNotFound);
         return;
     }
 
+    LoadVinTable();
+    ApplyVinTab();
     flow_.flowMode = flow::kActivation;
     flow_.selectedRow = 0;
     flow_.vehiclePath = selection.makeName + ">" + selection.modelName + ">" + selection.yearName;

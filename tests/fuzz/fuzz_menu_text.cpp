@@ -8,9 +8,9 @@
 #include "LearnManager.h"
 #include "MenuManager.h"
 #include "Scramble.h"
+#include "ScratchFolder.h"
 #include "SelectionState.h"
 
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,19 +29,12 @@ struct Files {
     std::string text;
 };
 
-// Created once per run, removed at exit (kept alive until then on purpose).
 const Files& ScratchFiles() {
-    static const Files* files = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-menu-text-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return new Files{pattern, pattern + "/UENMenu.cbf", pattern + "/en_US.cbf"};
+    static const Files files = [] {
+        const std::string& dir = ScratchFolder("fuzz-menu-text");
+        return Files{dir, dir + "/UENMenu.cbf", dir + "/en_US.cbf"};
     }();
-    static const bool cleanup = std::atexit([] {
-                                    std::error_code error;
-                                    std::filesystem::remove_all(files->dir, error);
-                                }) == 0;
-    (void)cleanup;
-    return *files;
+    return files;
 }
 
 void WriteScrambled(const std::string& path, const uint8_t* data, std::size_t size,

@@ -27,6 +27,7 @@
 // that a seed walks where it should).
 #include "DevicePacket.h"
 #include "Scramble.h"
+#include "ScratchFolder.h"
 #include "ScreenIds.h"
 #include "SelectionState.h"
 #include "UIRecords.h"
@@ -34,7 +35,6 @@
 #include "VehicleInterfaces.h"
 
 #include <rapidjson/document.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -185,10 +185,8 @@ std::string Library() {
 
 // Written once per run, removed at exit.
 const std::string& DataRoot() {
-    static const std::string* root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "fuzz-module-replies-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    static const std::string& root = []() -> const std::string& {
+        const std::string& pattern = ScratchFolder("fuzz-module-replies");
         const std::string menus = pattern + "/TPMS/Res/Menu/U";
         WriteScrambled(menus + "ENMenu.cbf", kMakeTree, scramble::kMenuKey);
         WriteScrambled(menus + "EOMenu.cbf", kOeTree, scramble::kMenuKey);
@@ -196,14 +194,9 @@ const std::string& DataRoot() {
         WriteScrambled(menus + "ZOMenu.cbf", kOeTree, scramble::kMenuKey);
         WriteScrambled(pattern + "/TPMS/Res/Text/en_US.cbf", Texts(), scramble::kTextKey);
         WriteFile(pattern + "/TpmsLib/TpmsLib.kst", Library());
-        return new std::string(pattern);
+        return pattern;
     }();
-    static const bool cleanup = std::atexit([] {
-                                    std::error_code error;
-                                    std::filesystem::remove_all(*root, error);
-                                }) == 0;
-    (void)cleanup;
-    return *root;
+    return root;
 }
 
 // ---- the input ---------------------------------------------------------------------

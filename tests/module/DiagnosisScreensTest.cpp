@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ModuleTestSupport.h"
+
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -18,6 +21,50 @@ unplug
 plug
 screen ActiveSensor 0007000000000000
 )";
+
+// The selection after the Arden was chosen, as an area without a VIN table
+// shows it: two tabs, VINSelect unfilled.
+const char* const kChosenWithoutVin =
+        R"({"Data":{"UIType":"VehicleSelect","VisualId":"0001000000000000","Title":"","TopButtons":[)"
+        R"({"Id":101000000,"Label":"By vehicle","Enable":true,"Focus":true},{"Id":103000000,)"
+        R"("Label":"By OE part","Enable":true,"Focus":false}],"SellArea":[{"Id":104000000,"Label":"USA"},)"
+        R"({"Id":105000000,"Label":"Europe"}],"CurrentSellArea":"USA","ManualSelect":{"Id":101000000,)"
+        R"("Items":[{"Id":100000101,"Title":"Make","Label":"Arden","Enable":true},{"Id":100000102,)"
+        R"("Title":"Model","Label":"Ridgeline 1500","Enable":true},{"Id":100000103,"Title":"Year",)"
+        R"("Label":"2012","Enable":true}],"BottomButtons":[{"Id":100000104,"Label":"Clear","Enable":true},)"
+        R"({"Id":100000105,"Label":"Confirm","Enable":true}]},"VINSelect":{"Id":-1,"Label":"",)"
+        R"("DefaultValue":"","InputLength":0,"MinValue":"","MaxValue":"","Mask":"","BottomButtons":[]},)"
+        R"("OESelect":{"Id":103000000,"Items":[{"Id":100000301,"Title":"Make","Label":"","Enable":true},)"
+        R"({"Id":100000302,"Title":"Part number","Label":"","Enable":true}],"BottomButtons":[)"
+        R"({"Id":100000303,"Label":"Clear","Enable":true},{"Id":100000304,"Label":"Confirm",)"
+        R"("Enable":false}]}}})";
+
+// The same with the US VIN table of the sample data: the VIN tab between the
+// two others and VINSelect filled.
+const char* const kChosenWithVin =
+        R"({"Data":{"UIType":"VehicleSelect","VisualId":"0001000000000000","Title":"","TopButtons":[)"
+        R"({"Id":101000000,"Label":"By vehicle","Enable":true,"Focus":true},{"Id":102000000,)"
+        R"("Label":"By VIN","Enable":true,"Focus":false},{"Id":103000000,)"
+        R"("Label":"By OE part","Enable":true,"Focus":false}],"SellArea":[{"Id":104000000,"Label":"USA"},)"
+        R"({"Id":105000000,"Label":"Europe"}],"CurrentSellArea":"USA","ManualSelect":{"Id":101000000,)"
+        R"("Items":[{"Id":100000101,"Title":"Make","Label":"Arden","Enable":true},{"Id":100000102,)"
+        R"("Title":"Model","Label":"Ridgeline 1500","Enable":true},{"Id":100000103,"Title":"Year",)"
+        R"("Label":"2012","Enable":true}],"BottomButtons":[{"Id":100000104,"Label":"Clear","Enable":true},)"
+        R"({"Id":100000105,"Label":"Confirm","Enable":true}]},"VINSelect":{"Id":102000000,)"
+        R"x("Label":"Type or scan the 17-character vehicle identification number (VIN)",)x"
+        R"("DefaultValue":"%VIN%","InputLength":17,"MinValue":"","MaxValue":"",)"
+        R"("Mask":"0123456789ABCDEFGHJKLMNPRSTUVWXYZ","BottomButtons":[{"Id":100000201,"Label":"Look up",)"
+        R"("Enable":true}]},)"
+        R"("OESelect":{"Id":103000000,"Items":[{"Id":100000301,"Title":"Make","Label":"","Enable":true},)"
+        R"({"Id":100000302,"Title":"Part number","Label":"","Enable":true}],"BottomButtons":[)"
+        R"({"Id":100000303,"Label":"Clear","Enable":true},{"Id":100000304,"Label":"Confirm",)"
+        R"("Enable":false}]}}})";
+
+std::string WithVin(const std::string& vin) {
+    std::string screen = kChosenWithVin;
+    screen.replace(screen.find("%VIN%"), 5, vin);
+    return screen;
+}
 
 class DiagnosisScreensTest : public ::testing::Test {
 protected:
@@ -37,21 +84,58 @@ protected:
 };
 
 TEST_F(DiagnosisScreensTest, VehicleSelectionAfterChoosingMakeModelAndYear) {
+    EXPECT_EQ(After(kChooseArden), WithVin(""));
+}
+
+TEST_F(DiagnosisScreensTest, VehicleSelectionAfterLookingUpTheVin) {
+    EXPECT_EQ(After(R"(screen VehicleSelect 0001000000000000
+press top "By VIN"
+screen VehicleSelect 0001000000000000
+press bottom "Look up" input "5adr15ab-3cp000123"
+screen VehicleSelect 0001000000000000
+)"),
+              WithVin("5ADR15AB3CP000123"));
+}
+
+TEST_F(DiagnosisScreensTest, VinRefusedForItsCheckDigit) {
     EXPECT_EQ(
-        After(kChooseArden),
-        R"({"Data":{"UIType":"VehicleSelect","VisualId":"0001000000000000","Title":"","TopButtons":[)"
-        R"({"Id":101000000,"Label":"By vehicle","Enable":true,"Focus":true},{"Id":103000000,)"
-        R"("Label":"By OE part","Enable":true,"Focus":false}],"SellArea":[{"Id":104000000,"Label":"USA"},)"
-        R"({"Id":105000000,"Label":"Europe"}],"CurrentSellArea":"USA","ManualSelect":{"Id":101000000,)"
-        R"("Items":[{"Id":100000101,"Title":"Make","Label":"Arden","Enable":true},{"Id":100000102,)"
-        R"("Title":"Model","Label":"Ridgeline 1500","Enable":true},{"Id":100000103,"Title":"Year",)"
-        R"("Label":"2012","Enable":true}],"BottomButtons":[{"Id":100000104,"Label":"Clear","Enable":true},)"
-        R"({"Id":100000105,"Label":"Confirm","Enable":true}]},"VINSelect":{"Id":-1,"Label":"",)"
-        R"("DefaultValue":"","InputLength":0,"MinValue":"","MaxValue":"","Mask":"","BottomButtons":[]},)"
-        R"("OESelect":{"Id":103000000,"Items":[{"Id":100000301,"Title":"Make","Label":"","Enable":true},)"
-        R"({"Id":100000302,"Title":"Part number","Label":"","Enable":true}],"BottomButtons":[)"
-        R"({"Id":100000303,"Label":"Clear","Enable":true},{"Id":100000304,"Label":"Confirm",)"
-        R"("Enable":false}]}}})");
+        After(R"(screen VehicleSelect 0001000000000000
+press top "By VIN"
+screen VehicleSelect 0001000000000000
+press bottom "Look up" input "5ADR15AB4CP000123"
+screen MessageBox 0004000000000018
+)"),
+        R"({"Data":{"UIType":"MessageBox","VisualId":"0004000000000018","Title":"",)"
+        R"("FilePath":"","Message":")"
+        R"(<html><body>< div style = \"text-align:left;font-family:Microsoft YaHei;color:white\">)"
+        R"(<p style=\"font-size:40px;line-height:40%;color:red;\"><b>VIN check digit does not match<br/></b></p>)"
+        R"(<p style=\"font-size:20px;line-height:50%;color:white;\">Character 9 does not fit the others: a )"
+        R"(character was probably misread or mistyped.<br/></p></div></body></html>",)"
+        R"("BottomButtons":[{"Id":400000020,"Label":"Back","Enable":true}]}})");
+}
+
+// Without VIN tables the screens are those of the two-tab selection, byte for byte.
+TEST(DiagnosisScreensWithoutVinTest, TheSelectionIsTheTwoTabOne) {
+    namespace fs = std::filesystem;
+    TempDir copy;
+    fs::copy(kSampleVehicles, copy.path(), fs::copy_options::recursive);
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(copy.path() + "/TPMS/Res/Menu")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("VINTable") != std::string::npos) removed += fs::remove(entry.path()) ? 1 : 0;
+    }
+    ASSERT_EQ(removed, 2);  // the US and EU tables of the sample data
+    ModuleHost host;
+    ASSERT_TRUE(host.StartDevice());
+    ASSERT_TRUE(host.StartModule(copy.path()));
+    EXPECT_EQ(host.RunText(kChooseArden), "");
+    ASSERT_FALSE(host.screens.empty());
+    EXPECT_EQ(host.screens.back(), kChosenWithoutVin);
+    // Nor does a lookup reply do anything there.
+    EXPECT_EQ(host.RunText(R"(reply VehicleSelect 0001000000000000 action 4 bottom 100000201 input "5ADR15AB3CP000123"
+nothing
+)"),
+              "");
 }
 
 TEST_F(DiagnosisScreensTest, ActivationResults) {

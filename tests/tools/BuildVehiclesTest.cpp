@@ -55,7 +55,8 @@ TEST(BuildVehicles, SameSourcesGiveTheSameBytes) {
     ASSERT_EQ(RunTool("build-vehicles " + Quote(kData) + " " + Quote(a.Path())).exitCode, 0);
     ASSERT_EQ(RunTool("build-vehicles " + Quote(kData) + " " + Quote(b.Path())).exitCode, 0);
     const auto first = Snapshot(a.Path());
-    EXPECT_EQ(first.size(), 8u + 9u + std::size(dataformat::kPictures) + 1u + 2u);
+    // Menus, VIN tables, texts, pictures, the version file, the library and its version.
+    EXPECT_EQ(first.size(), 8u + 2u + 9u + std::size(dataformat::kPictures) + 1u + 2u);
     EXPECT_TRUE(first == Snapshot(b.Path()));
 }
 
@@ -65,12 +66,14 @@ TEST(BuildVehicles, LeavesOtherFilesAloneAndDropsMenusOfAreasNoLongerSold) {
     WriteBytes(dest.Path() / "TpmsLib/notes.txt", "notes");
     WriteBytes(dest.Path() / "TPMS/Res/Picture/extra.png", "picture");
     WriteBytes(dest.Path() / "TPMS/Res/Menu/AENMenu.cbf", "an area the data no longer has");
+    WriteBytes(dest.Path() / "TPMS/Res/Menu/AVINTable.cbf", "a VIN table of that area");
     const auto result = RunTool("build-vehicles " + Quote(kData) + " " + Quote(dest.Path()));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(ReadBytes(dest.Path() / "TPMS/QLMVehicle_Release.so"), "library");
     EXPECT_EQ(ReadBytes(dest.Path() / "TpmsLib/notes.txt"), "notes");
     EXPECT_EQ(ReadBytes(dest.Path() / "TPMS/Res/Picture/extra.png"), "picture");
     EXPECT_FALSE(fs::exists(dest.Path() / "TPMS/Res/Menu/AENMenu.cbf"));
+    EXPECT_FALSE(fs::exists(dest.Path() / "TPMS/Res/Menu/AVINTable.cbf"));
     EXPECT_EQ(ReadBytes(dest.Path() / "TPMS/version.txt"), ReadBytes(kData / "version.txt"));
     EXPECT_EQ(ReadBytes(dest.Path() / "TpmsLib/version.txt"), ReadBytes(kData / "tpmslib/version.txt"));
     // No temporary file is left behind.
@@ -102,6 +105,9 @@ std::map<std::string, std::string> TinySources() {
         {"texts/en_US.json",
          R"({"ui":{"0145":"Activate","0178":["Title","Body"]},"learn":{"0080":"Steps"}})"},
         {"texts/de_DE.json", R"({"ui":{"0145":"Aktivieren"}})"},
+        {"vin.json", R"({"note":"invented","areas":{"US":{"checkDigit":true,"yearByPosition7":true,)"
+                     R"("manufacturers":[{"wmi":"5AA","make":"Make A","descriptors":[)"
+                     R"({"pattern":"MA","model":"Model A"}]}]}}})"},
         {"version.txt", "V9\n"},
         {"tpmslib/manifest.json", R"({"entries":[{"name":"LfSendCfg\\LF_125K_A.cfg","file":"lf.cfg"},)"
                                   R"({"name":"RfRecCfg\\RF_ASK_9K6_A","file":"rf.cfg"},)"
@@ -149,6 +155,11 @@ TEST(BuildVehicles, IdsFollowThePositionsAndNamesFollowTheLanguage) {
               R"([{"id":"000000000145","text":"Aktivieren"},{"id":"000000000178","text":"Title\nBody"},)"
               R"({"id":"030000000080","text":"Steps"}])");
     EXPECT_TRUE(fs::is_regular_file(dest.Path() / "TPMS/Res/Text/pl_PL.cbf"));
+
+    // The VIN table names the make and the model by their ids.
+    EXPECT_EQ(Unpacked(menu / "UVINTable.cbf", scramble::kMenuKey),
+              R"({"checkDigit":true,"yearByPosition7":true,"manufacturers":[{"wmi":"5AA","make":7,)"
+              R"("descriptors":[{"pattern":"MA","model":701}]}]})");
 }
 
 struct SourceFault {
@@ -194,6 +205,14 @@ const SourceFault kSourceFaults[] = {
      "tpmslib/lf.cfg: expected lines of text, each ending in a line feed"},
     {"LibraryImageAddressSkips", "tpmslib/fw.hex",
      "0000:", "0010:", "tpmslib/fw.hex: line 3: address 0010 does not follow the 0 bytes before it"},
+    {"VinAreaNotSold", "vin.json", R"("US":{"checkDigit")", R"("EU":{"checkDigit")",
+     "vin.json: areas.EU: no vehicle is sold in this area"},
+    {"VinIdentifierWithO", "vin.json", "5AA", "5AO",
+     "vin.json: areas.US.manufacturers[0].wmi: expected three VIN characters"},
+    {"VinModelNotSold", "vin.json", R"("model":"Model A")", R"("model":"Model Z")",
+     "vin.json: areas.US.manufacturers[0].descriptors[0].model: \"Model Z\" is no model of Make A sold in US"},
+    {"VinRuleNotBoolean", "vin.json", R"("checkDigit":true)", R"("checkDigit":1)",
+     "vin.json: areas.US.checkDigit: expected true or false"},
     {"LibraryImageWithoutInfo", "tpmslib/fw.hex", "info:", "# info:", "tpmslib/fw.hex: no info line"},
 };
 

@@ -225,4 +225,51 @@ TEST(DataLint, FilesThatAreNotDataAreLeftAlone) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
+
+// A VIN table beside the tiny tree: clean, it passes; each fault is named by its place.
+TEST(DataLint, VinTablesAreCheckedAgainstTheirAreasMakeTree) {
+    const std::string good =
+        R"({"checkDigit":true,"yearByPosition7":true,"manufacturers":[)"
+        R"({"wmi":"5AA","make":1,"descriptors":[{"pattern":"M*","model":101}]}]})";
+    const struct {
+        const char* name;
+        const char* file;
+        const char* find;
+        const char* replace;
+        const char* expected;  // start of the reported line; empty for a clean tree
+    } cases[] = {
+        {"clean", "UVINTable.cbf", "", "", ""},
+        {"letter O in the identifier", "UVINTable.cbf", "5AA", "5AO",
+         "UVINTable.cbf: manufacturers[0].wmi: expected three VIN characters"},
+        {"identifier twice", "UVINTable.cbf", R"(]}]})", R"(]},{"wmi":"5AA","make":1}]})",
+         "UVINTable.cbf: manufacturers[1].wmi: \"5AA\" is listed twice"},
+        {"make not in the tree", "UVINTable.cbf", R"("make":1)", R"("make":9)",
+         "UVINTable.cbf: manufacturers[0].make: 9 is no make of the area's make tree"},
+        {"model of no make", "UVINTable.cbf", R"("model":101)", R"("model":999)",
+         "UVINTable.cbf: manufacturers[0].descriptors[0].model: 999 is no model of make 1"},
+        {"pattern too long", "UVINTable.cbf", R"("M*")", R"("M*****")",
+         "UVINTable.cbf: manufacturers[0].descriptors[0].pattern: expected 1 to 5 VIN characters"},
+        {"rule missing", "UVINTable.cbf", R"("yearByPosition7":true,)", "",
+         "UVINTable.cbf: yearByPosition7: expected true or false"},
+        {"area without menus", "EVINTable.cbf", "", "",
+         "EVINTable.cbf: the area has no readable make tree for the table to name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        TinyVehicles().Write(dir.Path());
+        std::string table = good;
+        if (c.find[0] != '\0') table.replace(table.find(c.find), std::string(c.find).size(), c.replace);
+        tooltest::WriteBytes(dir.Path() / "TPMS/Res/Menu" / c.file, tooltest::Scrambled(table, scramble::kMenuKey));
+        const auto result = RunTool("lint " + tooltest::Quote(dir.Path()));
+        if (c.expected[0] == '\0') {
+            EXPECT_EQ(result.exitCode, 0) << result.output;
+            EXPECT_EQ(result.output, "");
+        } else {
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_TRUE(HasLineStartingWith(result.output, c.expected)) << result.output;
+        }
+    }
+}
+
 }  // namespace

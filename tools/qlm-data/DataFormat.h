@@ -7,6 +7,9 @@
 //       L  language letter: Z for the "zh_CN" user interface, E for every other language
 //       T  N = make tree, O = OE tree
 //       The module offers an area only when all four of its files exist.
+//   TPMS/Res/Menu/<R>VINTable.cbf     optional VIN table of area R, scrambled with kMenuKey
+//                                     (module/flows/VinTable.h); the area offers the VIN
+//                                     lookup only with it
 //   TPMS/Res/Text/<locale>.cbf        one text table per UI language, scrambled with kTextKey
 //   TPMS/Res/Picture/<name>           the pictures the screens name (PNG, animated GIF)
 //   TPMS/version.txt                  the data version text shown to the technician
@@ -65,6 +68,12 @@ constexpr char kOeTreeLetter = 'O';
 // A menu file's name: area, language and tree letter, then "Menu.cbf" ("UENMenu.cbf").
 inline std::string MenuFileName(char area, char language, char tree) {
     return std::string{area, language, tree} + "Menu.cbf";
+}
+
+// An area's VIN table: the area letter, then "VINTable.cbf" ("UVINTable.cbf").
+constexpr const char* kVinTableSuffix = "VINTable.cbf";
+inline std::string VinTableFileName(char area) {
+    return std::string(1, area) + kVinTableSuffix;
 }
 
 // The user interface languages the module reads a text table for.

@@ -13,6 +13,7 @@
 #include "ProgramManager.h"
 #include "ScrambledFile.h"
 #include "TextCatalog.h"
+#include "VinTable.h"
 
 namespace {
 
@@ -77,6 +78,115 @@ struct DataLint::NodeContext {
     std::string names[kLeafLevel];                             // texts of the nodes on the current path
     std::map<int64_t, std::string> globalIds[kLeafLevel + 1];  // level -> id -> first path
 };
+
+char DataLint::AreaOfVinTableName(const std::string& fileName) {
+    const std::string suffix = dataformat::kVinTableSuffix;
+    if (fileName.size() != suffix.size() + 1 || fileName.compare(1, std::string::npos, suffix) != 0) return '\0';
+    for (const auto& area : dataformat::kAreas) {
+        if (fileName[0] == area.letter) return area.letter;
+    }
+    return '\0';
+}
+
+void DataLint::CheckVinTableBytes(const std::string& fileName, const std::string& bytes,
+                                  const std::string& makeTreeText) {
+    const std::string text = UnscrambleChecked(fileName, bytes, ScrambledFile::Kind::Menu);
+    rapidjson::Document doc;
+    std::string error;
+    if (!jsontext::Parse(text, doc, error)) {
+        Error(fileName, "", error);
+        return;
+    }
+    if (!doc.IsObject()) {
+        Error(fileName, "", std::string("expected an object, found ") + jsontext::TypeName(doc));
+        return;
+    }
+    // Make id -> its model ids, from the area's make tree.
+    std::map<int, std::set<int>> tree;
+    rapidjson::Document treeDoc;
+    if (makeTreeText.empty() || !jsontext::Parse(makeTreeText, treeDoc, error) || !treeDoc.IsArray()) {
+        Error(fileName, "", "the area has no readable make tree for the table to name");
+    } else {
+        for (const auto& make : treeDoc.GetArray()) {
+            if (!make.IsObject() || !make.HasMember("id") || !make["id"].IsInt()) continue;
+            std::set<int>& models = tree[make["id"].GetInt()];
+            const auto children = make.FindMember("children");
+            if (children == make.MemberEnd() || !children->value.IsArray()) continue;
+            for (const auto& model : children->value.GetArray()) {
+                if (model.IsObject() && model.HasMember("id") && model["id"].IsInt()) models.insert(model["id"].GetInt());
+            }
+        }
+    }
+    for (const char* flag : {"checkDigit", "yearByPosition7"}) {
+        const auto member = doc.FindMember(flag);
+        if (member == doc.MemberEnd() || !member->value.IsBool()) Error(fileName, flag, "expected true or false");
+    }
+    for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
+        const std::string key(m->name.GetString(), m->name.GetStringLength());
+        if (key != "checkDigit" && key != "yearByPosition7" && key != "manufacturers") {
+            Error(fileName, key, "unknown key");
+        }
+    }
+    const auto list = doc.FindMember("manufacturers");
+    if (list == doc.MemberEnd() || !list->value.IsArray()) {
+        Error(fileName, "manufacturers", "expected an array of manufacturers");
+        return;
+    }
+    std::set<std::string> wmis;
+    for (rapidjson::SizeType i = 0; i < list->value.Size(); ++i) {
+        const std::string path = "manufacturers[" + std::to_string(i) + "]";
+        const rapidjson::Value& entry = list->value[i];
+        if (!entry.IsObject()) {
+            Error(fileName, path, "expected a manufacturer object");
+            continue;
+        }
+        const auto wmi = entry.FindMember("wmi");
+        const std::string wmiText = wmi != entry.MemberEnd() && wmi->value.IsString()
+                                        ? std::string(wmi->value.GetString(), wmi->value.GetStringLength())
+                                        : std::string();
+        if (!VinTable::IsWmi(wmiText)) {
+            Error(fileName, path + ".wmi", "expected three VIN characters (digits, capitals without I, O, Q)");
+        } else if (!wmis.insert(wmiText).second) {
+            Error(fileName, path + ".wmi", Quoted(wmiText) + " is listed twice; the module takes the first");
+        }
+        const auto make = entry.FindMember("make");
+        int makeId = 0;
+        if (make == entry.MemberEnd() || !make->value.IsInt()) {
+            Error(fileName, path + ".make", "expected the id of a make");
+        } else {
+            makeId = make->value.GetInt();
+            if (!tree.empty() && !tree.count(makeId)) {
+                Error(fileName, path + ".make", std::to_string(makeId) + " is no make of the area's make tree");
+            }
+        }
+        const auto descriptors = entry.FindMember("descriptors");
+        if (descriptors == entry.MemberEnd()) continue;
+        if (!descriptors->value.IsArray()) {
+            Error(fileName, path + ".descriptors", "expected an array of descriptor patterns");
+            continue;
+        }
+        for (rapidjson::SizeType d = 0; d < descriptors->value.Size(); ++d) {
+            const std::string itemPath = path + ".descriptors[" + std::to_string(d) + "]";
+            const rapidjson::Value& item = descriptors->value[d];
+            if (!item.IsObject()) {
+                Error(fileName, itemPath, "expected a descriptor object");
+                continue;
+            }
+            const auto pattern = item.FindMember("pattern");
+            if (pattern == item.MemberEnd() || !pattern->value.IsString() ||
+                !VinTable::IsPattern(std::string(pattern->value.GetString(), pattern->value.GetStringLength()))) {
+                Error(fileName, itemPath + ".pattern", "expected 1 to 5 VIN characters or \"*\"");
+            }
+            const auto model = item.FindMember("model");
+            if (model == item.MemberEnd() || !model->value.IsInt()) {
+                Error(fileName, itemPath + ".model", "expected the id of a model");
+            } else if (tree.count(makeId) && !tree[makeId].count(model->value.GetInt())) {
+                Error(fileName, itemPath + ".model",
+                      std::to_string(model->value.GetInt()) + " is no model of make " + std::to_string(makeId));
+            }
+        }
+    }
+}
 
 DataLint::Tree DataLint::TreeOfFileName(const std::string& fileName) {
     if (fileName.size() != std::strlen("UENMenu.cbf") ||
@@ -654,8 +764,13 @@ void DataLint::CheckTree(const std::string& vehiclesDir) {
     const std::string textDir = vehiclesDir + "/" + dataformat::kTextDir;
 
     std::set<std::string> menuFiles;
+    std::vector<std::string> vinTables;
     for (const std::string& name : fileio::ListFiles(menuDir)) {
         const Tree tree = TreeOfFileName(name);
+        if (AreaOfVinTableName(name) != '\0') {
+            vinTables.push_back(name);
+            continue;
+        }
         if (tree == Tree::Unknown) {
             Error(std::string(dataformat::kMenuDir) + "/" + name, "",
                   "not a menu file name the module reads");
@@ -688,6 +803,24 @@ void DataLint::CheckTree(const std::string& vehiclesDir) {
                       std::string("missing; area ") + area.region + " is not offered without it");
             }
         }
+    }
+
+    // A VIN table names nodes of its area's make tree; the ids of the E and Z trees are
+    // the same, so the E tree stands for both.
+    for (const std::string& name : vinTables) {
+        std::string bytes;
+        std::string error;
+        if (!fileio::ReadFile(menuDir + "/" + name, bytes, error)) {
+            Error(name, "", error);
+            continue;
+        }
+        const std::string treeName = dataformat::MenuFileName(AreaOfVinTableName(name), 'E', dataformat::kMakeTreeLetter);
+        std::string treeBytes;
+        std::string treeText;
+        if (menuFiles.count(treeName) && fileio::ReadFile(menuDir + "/" + treeName, treeBytes, error)) {
+            treeText = ScrambledFile::Unscramble(treeBytes, ScrambledFile::Kind::Menu);
+        }
+        CheckVinTableBytes(name, bytes, treeText);
     }
 
     bool anyText = false;

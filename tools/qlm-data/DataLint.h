@@ -29,6 +29,15 @@ public:
     // reads from it, as a document of the given tree.
     void CheckMenuBytes(const std::string& fileName, const std::string& bytes, Tree tree);
 
+    // The area letter of a VIN table file name "<R>VINTable.cbf"; '\0' for any other name.
+    static char AreaOfVinTableName(const std::string& fileName);
+
+    // One VIN table as it lies on disk (module/flows/VinTable.h), against the plain
+    // make tree of its area (empty when the area has none): the shape of every entry,
+    // each manufacturer identifier once, every make and model id a node of the tree.
+    void CheckVinTableBytes(const std::string& fileName, const std::string& bytes,
+                            const std::string& makeTreeText);
+
     // One text file as it lies on disk. With an empty locale only the shape is checked;
     // with a locale also that every text the screens show is there with the lines its
     // styles need.

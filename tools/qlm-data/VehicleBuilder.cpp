@@ -10,6 +10,10 @@
 #include "KstArchive.h"
 #include "ScrambledFile.h"
 #include "TpmsLibrarySource.h"
+#include "VinTable.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
 
@@ -131,6 +135,7 @@ bool VehicleBuilder::Load(const std::string& sourceDir) {
     makes_.clear();
     oeMakes_.clear();
     textFiles_.clear();
+    vinTables_.clear();
     areas_.clear();
 
     const std::string vehicleDir = sourceDir + "/vehicles";
@@ -167,6 +172,7 @@ bool VehicleBuilder::Load(const std::string& sourceDir) {
     }
 
     LoadOe(sourceDir + "/oe.json");
+    if (fileio::IsRegularFile(sourceDir + "/vin.json")) LoadVin(sourceDir + "/vin.json");
     LoadTexts(sourceDir + "/texts");
     LoadLibrary(sourceDir + "/tpmslib");
 
@@ -566,6 +572,142 @@ void VehicleBuilder::LoadOe(const std::string& path) {
     }
 }
 
+void VehicleBuilder::LoadVin(const std::string& path) {
+    const std::string file = "vin.json";
+    rapidjson::Document doc;
+    if (!ReadJson(path, file, doc)) return;
+    static const char* const kKeys[] = {"note", "areas"};
+    for (const std::string& key : UnknownKeys(doc, kKeys)) Error(file, key, "unknown key");
+    const auto areas = doc.FindMember("areas");
+    if (areas == doc.MemberEnd() || !areas->value.IsObject()) {
+        Error(file, "areas", "expected an object of VIN tables by sales area");
+        return;
+    }
+    for (auto a = areas->value.MemberBegin(); a != areas->value.MemberEnd(); ++a) {
+        const std::string area(a->name.GetString(), a->name.GetStringLength());
+        const std::string areaPath = Member("areas", area);
+        const rapidjson::Value& source = a->value;
+        if (std::find(areas_.begin(), areas_.end(), area) == areas_.end()) {
+            Error(file, areaPath, "no vehicle is sold in this area");
+            continue;
+        }
+        if (!source.IsObject()) {
+            Error(file, areaPath, "expected a VIN table object");
+            continue;
+        }
+        static const char* const kTableKeys[] = {"checkDigit", "yearByPosition7", "manufacturers"};
+        for (const std::string& key : UnknownKeys(source, kTableKeys)) Error(file, Member(areaPath, key), "unknown key");
+        // A model is in an area when one of its years is sold there.
+        auto soldIn = [&area](const Model& model) {
+            return std::any_of(model.years.begin(), model.years.end(),
+                               [&area](const Year& year) { return year.records.count(area) > 0; });
+        };
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> out(buffer);
+        out.StartObject();
+        for (const char* flag : {"checkDigit", "yearByPosition7"}) {
+            const auto member = source.FindMember(flag);
+            if (member == source.MemberEnd() || !member->value.IsBool()) {
+                Error(file, Member(areaPath, flag), "expected true or false");
+            }
+            out.Key(flag);
+            out.Bool(member != source.MemberEnd() && member->value.IsBool() && member->value.GetBool());
+        }
+        out.Key("manufacturers");
+        out.StartArray();
+        const auto list = source.FindMember("manufacturers");
+        if (list == source.MemberEnd() || !list->value.IsArray()) {
+            Error(file, Member(areaPath, "manufacturers"), "expected an array of manufacturers");
+        } else {
+            std::set<std::string> wmis;
+            for (rapidjson::SizeType i = 0; i < list->value.Size(); ++i) {
+                const std::string path = Index(areaPath, "manufacturers", i);
+                const rapidjson::Value& entry = list->value[i];
+                static const char* const kEntryKeys[] = {"wmi", "make", "descriptors"};
+                if (!entry.IsObject()) {
+                    Error(file, path, "expected a manufacturer object");
+                    continue;
+                }
+                for (const std::string& key : UnknownKeys(entry, kEntryKeys)) Error(file, Member(path, key), "unknown key");
+                const auto wmi = entry.FindMember("wmi");
+                const auto makeName = entry.FindMember("make");
+                const std::string wmiText =
+                    wmi != entry.MemberEnd() && wmi->value.IsString() ? wmi->value.GetString() : "";
+                if (!VinTable::IsWmi(wmiText)) {
+                    Error(file, Member(path, "wmi"), "expected three VIN characters (digits, capitals without I, O, Q)");
+                    continue;
+                }
+                if (!wmis.insert(wmiText).second) {
+                    Error(file, Member(path, "wmi"), "\"" + wmiText + "\" is listed twice");
+                    continue;
+                }
+                const std::string name =
+                    makeName != entry.MemberEnd() && makeName->value.IsString() ? makeName->value.GetString() : "";
+                const auto make = std::find_if(makes_.begin(), makes_.end(), [&](const Make& m) {
+                    return m.name == name && std::any_of(m.models.begin(), m.models.end(), soldIn);
+                });
+                if (make == makes_.end()) {
+                    Error(file, Member(path, "make"), "\"" + name + "\" is no make sold in " + area);
+                    continue;
+                }
+                out.StartObject();
+                out.Key("wmi");
+                out.String(wmiText.c_str());
+                out.Key("make");
+                out.Int(make->id);
+                out.Key("descriptors");
+                out.StartArray();
+                const auto descriptors = entry.FindMember("descriptors");
+                if (descriptors != entry.MemberEnd() && !descriptors->value.IsArray()) {
+                    Error(file, Member(path, "descriptors"), "expected an array of descriptor patterns");
+                } else if (descriptors != entry.MemberEnd()) {
+                    for (rapidjson::SizeType d = 0; d < descriptors->value.Size(); ++d) {
+                        const std::string itemPath = Index(path, "descriptors", d);
+                        const rapidjson::Value& item = descriptors->value[d];
+                        static const char* const kItemKeys[] = {"pattern", "model"};
+                        if (!item.IsObject()) {
+                            Error(file, itemPath, "expected a descriptor object");
+                            continue;
+                        }
+                        for (const std::string& key : UnknownKeys(item, kItemKeys)) {
+                            Error(file, Member(itemPath, key), "unknown key");
+                        }
+                        const auto pattern = item.FindMember("pattern");
+                        const auto modelName = item.FindMember("model");
+                        const std::string patternText =
+                            pattern != item.MemberEnd() && pattern->value.IsString() ? pattern->value.GetString() : "";
+                        if (!VinTable::IsPattern(patternText)) {
+                            Error(file, Member(itemPath, "pattern"), "expected 1 to 5 VIN characters or \"*\"");
+                            continue;
+                        }
+                        const std::string modelText =
+                            modelName != item.MemberEnd() && modelName->value.IsString() ? modelName->value.GetString() : "";
+                        const auto model = std::find_if(make->models.begin(), make->models.end(), [&](const Model& m) {
+                            return m.name == modelText && soldIn(m);
+                        });
+                        if (model == make->models.end()) {
+                            Error(file, Member(itemPath, "model"),
+                                  "\"" + modelText + "\" is no model of " + make->name + " sold in " + area);
+                            continue;
+                        }
+                        out.StartObject();
+                        out.Key("pattern");
+                        out.String(patternText.c_str());
+                        out.Key("model");
+                        out.Int(model->id);
+                        out.EndObject();
+                    }
+                }
+                out.EndArray();
+                out.EndObject();
+            }
+        }
+        out.EndArray();
+        out.EndObject();
+        vinTables_[area] = buffer.GetString();
+    }
+}
+
 void VehicleBuilder::LoadTexts(const std::string& dir) {
     std::map<std::string, std::map<std::string, std::string>> byLocale;  // locale -> full id -> text
     std::set<std::string> known(std::begin(dataformat::kLocales), std::end(dataformat::kLocales));
@@ -729,6 +871,20 @@ bool VehicleBuilder::Write(const std::string& destDir) {
     // Menu files of an area the data no longer sells would still offer that area.
     for (const std::string& name : fileio::ListFiles(menuDir)) {
         if (DataLint::TreeOfFileName(name) != DataLint::Tree::Unknown && !written.count(name)) {
+            std::error_code ec;
+            std::filesystem::remove(menuDir + "/" + name, ec);
+        }
+    }
+
+    // The VIN tables; one of an area that has none now would still offer the lookup.
+    std::set<std::string> vinWritten;
+    for (const auto& [area, text] : vinTables_) {
+        const std::string name = dataformat::VinTableFileName(AreaLetter(area));
+        if (!ScrambledFile::Write(menuDir + "/" + name, ScrambledFile::Kind::Menu, text, error)) Error(name, "", error);
+        vinWritten.insert(name);
+    }
+    for (const std::string& name : fileio::ListFiles(menuDir)) {
+        if (DataLint::AreaOfVinTableName(name) != '\0' && !vinWritten.count(name)) {
             std::error_code ec;
             std::filesystem::remove(menuDir + "/" + name, ec);
         }

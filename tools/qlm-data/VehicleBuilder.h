@@ -4,6 +4,9 @@
 //   vehicles/<make>.json  one make: its models, their years, the vehicle records and
 //                         the sales areas that sell each model
 //   oe.json               OE sensor makes -> part numbers -> make-tree vehicles
+//   vin.json              optional VIN tables by sales area: manufacturer identifiers
+//                         naming makes, descriptor patterns naming models, and the
+//                         area's check-digit and year-cycle rules (module/flows/VinTable.h)
 //   texts/<locale>.json   UI texts and learn texts of one language
 //   pictures/*            the pictures of the screens
 //   version.txt           the data version text
@@ -92,6 +95,8 @@ private:
                    const Draft& makeDraft, Model& model);
     void LoadOe(const std::string& path);
     void LoadTexts(const std::string& dir);
+    // The VIN tables of vin.json, written with ids in place of the names; no file, no tables.
+    void LoadVin(const std::string& path);
     void LoadLibrary(const std::string& dir);
     // Applies a source record object on top of draft; false after reporting a fault.
     bool ApplyRecord(const std::string& file, const rapidjson::Value& source, const std::string& path,
@@ -109,5 +114,6 @@ private:
     std::vector<OeMake> oeMakes_;
     std::vector<std::string> areas_;  // areas that sell at least one vehicle, in the order of kAreas
     std::map<std::string, std::string> textFiles_;  // locale -> plain text table
+    std::map<std::string, std::string> vinTables_;  // area -> plain VIN table
     std::string libraryFile_;                       // the packed TPMS library
 };

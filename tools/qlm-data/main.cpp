@@ -2,6 +2,7 @@
 //
 //   qlm-data pack-menu IN.json OUT.cbf      plain menu JSON -> scrambled menu file, bytes unchanged
 //   qlm-data unpack-menu IN.cbf OUT.json    scrambled menu file -> plain JSON, bytes unchanged
+//                                           (a VIN table "<R>VINTable.cbf" is scrambled like a menu file)
 //   qlm-data pack-text IN.json OUT.cbf      plain text table -> scrambled text file, bytes unchanged
 //   qlm-data unpack-text IN.cbf OUT.json    scrambled text file -> plain JSON, bytes unchanged
 //   qlm-data pack-kst MANIFEST.json OUT.kst TPMS library sources -> library file

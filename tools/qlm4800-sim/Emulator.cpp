@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kRestartCloseMs = 20;  // the device finishes its reply path before it restarts
 constexpr std::size_t kReadChunk = 8192;
+constexpr int kUnplugAfterReplyMs = 100;  // "unplugAfterPackets": from the reply to the unplug
 
 // The time of a packet line: milliseconds of the system's monotonic clock,
 // which other processes on the machine read too.
@@ -215,7 +216,9 @@ void Emulator::HandleRequest(const Request& request) {
     const int unplugAfter = scenario_.faults.unplugAfterPackets;
     if (unplugAfter > 0 && !unplugFaultDone_ && state_.packetsReceived >= unplugAfter) {
         unplugFaultDone_ = true;
-        Schedule(due + milliseconds(1), [this] { Unplug("unplugged"); });
+        // The host gets the time to read the reply: a closed pseudo-terminal
+        // takes what its reader had not read yet with it.
+        Schedule(due + milliseconds(kUnplugAfterReplyMs), [this] { Unplug("unplugged"); });
     }
 }
 

@@ -44,8 +44,8 @@
 // bytes that follow it; a reader must skip them and still find the reply.
 //
 // "unplug" pulls the device out where it would have sent the reply, which
-// never comes; "unplugAfterPackets" pulls it out once the reply to that many
-// received packets is on the line.
+// never comes; "unplugAfterPackets" pulls it out 100 ms after the reply to
+// that many received packets is on the line.
 //
 // "firstStatus" is the status of the reply to sensorOperation ("working"
 // lets the operation run; anything else ends it at once), "finalStatus" that

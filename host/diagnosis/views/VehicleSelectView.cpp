@@ -12,6 +12,7 @@
 #include "ViewReply.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -112,11 +113,17 @@ void VehicleSelectView::ShowPage(Page page, const UIBaseData& record) {
             if (vinPage_ == nullptr) {
                 vinPage_ = new VINSelectView(info.VINSelect, stack_);
                 stack_->addWidget(vinPage_);
+                connect(vinPage_, &VINSelectView::SignalLookUp, this, &VehicleSelectView::OnVinLookUp);
             } else {
                 vinPage_->OnUpdateData(info.VINSelect);
             }
-            FillBottomButtons(info.VINSelect.BottomButtons);
-            break;
+            // The page carries its lookup button under the entry; the window's
+            // row would only show it twice.
+            FillBottomButtons({});
+            stack_->setCurrentWidget(vinPage_);
+            // Ready for a scanner: it types into whatever has the focus.
+            vinPage_->Entry()->setFocus();
+            return;
         case kOePage:
             if (oePage_ == nullptr) {
                 oePage_ = new OESelectView(stack_);
@@ -133,6 +140,10 @@ void VehicleSelectView::ShowPage(Page page, const UIBaseData& record) {
 }
 
 void VehicleSelectView::FillBottomButtons(const UIButtonList& buttons) {
+    // A page with fewer buttons must not leave another page's button (and its id) on show.
+    for (PushButton* button : bottomButtons_) {
+        if (button != nullptr) button->setVisible(false);
+    }
     int index = 0;
     for (const UIButtonItem& item : buttons) {
         if (index >= 2) break;
@@ -146,6 +157,7 @@ void VehicleSelectView::FillBottomButtons(const UIButtonList& buttons) {
         button->SetId(item.Id);
         button->setText(Utf8(item.Label));
         button->setEnabled(item.Enable);
+        button->setVisible(true);
         ++index;
     }
 }
@@ -199,6 +211,13 @@ void VehicleSelectView::OnBottomBtnClicked() {
     if (button == nullptr) return;
     UIACKData reply = Reply(kActionPressed);
     reply.BottomButtons = button->Id();
+    SendReply(ReplyText(reply));
+}
+
+void VehicleSelectView::OnVinLookUp(int32_t buttonId, const QString& text) {
+    UIACKData reply = Reply(kActionPressed);
+    reply.BottomButtons = buttonId;
+    reply.Inputs = text.toStdString();
     SendReply(ReplyText(reply));
 }
 

@@ -1,6 +1,7 @@
 // The vehicle selection page ("VehicleSelect"): tabs for the manual, VIN and
 // OE ways of choosing, the sales-region box, the page of the focused tab and
-// two bottom buttons (such as "Clear" and "OK").
+// two bottom buttons (such as "Clear" and "OK"); the VIN page has its lookup
+// button under its entry instead, and its reply carries the typed text in Inputs.
 #pragma once
 
 #include "DiagBaseView.h"
@@ -31,6 +32,7 @@ public:
     QWidget* PageWidget(Page page) const;
     ManualSelectView* ManualPage() const { return manualPage_; }
     OESelectView* OEPage() const { return oePage_; }
+    VINSelectView* VinPage() const { return vinPage_; }
     QList<PushButton*> BottomButtons() const { return {bottomButtons_[0], bottomButtons_[1]}; }
     ComboBox* SellAreaBox() const { return sellAreaBox_; }
     QStackedWidget* Stack() const { return stack_; }
@@ -39,6 +41,8 @@ public slots:
     void OnTabToggled(bool checked);
     void OnItemClicked(int32_t id);
     void OnBottomBtnClicked();
+    // The VIN page's lookup: its button id and the typed text.
+    void OnVinLookUp(int32_t buttonId, const QString& text);
     void OnSellAreaChanged(int index);
 
 private:

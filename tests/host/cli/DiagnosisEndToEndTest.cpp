@@ -116,6 +116,31 @@ TEST_F(EndToEnd, MakeTreePreparesTheDeviceReadsTheSensorsAndStoresTheVehicle) {
     EXPECT_EQ(cli.Quit(), 0);
 }
 
+// A VIN typed at the prompt: the tab, "input VIN", the lookup button; the
+// selection comes back filled, and Confirm prepares the device as usual.
+TEST_F(EndToEnd, AVinTypedOnTheVinTabChoosesTheVehicle) {
+    ASSERT_TRUE(StartEmulator());
+    ASSERT_TRUE(StartRunner());
+    const QString first = cli.WaitForScreen(QStringLiteral("VehicleSelect"));
+    ASSERT_FALSE(first.isEmpty()) << Errors();
+    EXPECT_TRUE(first.contains(QLatin1String("By VIN [102000000]"))) << first.toStdString();
+    cli.Type(QStringLiteral("By VIN"));
+    ASSERT_FALSE(cli.WaitForScreen(QStringLiteral("VehicleSelect")).isEmpty()) << Errors();
+    cli.Type(QStringLiteral("input 5adr15ab-3cp000123"));
+    cli.Type(QStringLiteral("Look up"));
+    const QString filled = cli.WaitForScreen(QStringLiteral("VehicleSelect"));
+    ASSERT_FALSE(filled.isEmpty()) << Errors();
+    EXPECT_TRUE(filled.contains(QLatin1String("Make: Arden"))) << filled.toStdString();
+    EXPECT_TRUE(filled.contains(QLatin1String("Model: Ridgeline 1500"))) << filled.toStdString();
+    EXPECT_TRUE(filled.contains(QLatin1String("Year: 2012"))) << filled.toStdString();
+    EXPECT_TRUE(filled.contains(QLatin1String("VIN: 5ADR15AB3CP000123"))) << filled.toStdString();
+    cli.Type(QStringLiteral("Confirm"));
+    const QString guide = cli.WaitForScreen(QLatin1String(kActivation));
+    ASSERT_FALSE(guide.isEmpty()) << Errors();
+    EXPECT_TRUE(guide.contains(QLatin1String("Title: Arden>Ridgeline 1500>2012")));
+    EXPECT_EQ(cli.Quit(), 0);
+}
+
 TEST_F(EndToEnd, ADroppedReplyDuringPreparationEndsInAMessageAndTheNextTryWorks) {
     ASSERT_TRUE(StartEmulator(QStringLiteral(R"({"faults": {"drop": {"replies": [2]}}})")));
     ASSERT_TRUE(StartRunner());

@@ -109,4 +109,18 @@ TEST(ScreenChoices, RepliesCarryTheScreenAndTheChoiceInTheViewsFields) {
     ASSERT_TRUE(input.FromJson(ChoiceReply(boxScreen, ChoicesOf(boxScreen).at(0), "1A2B3C4D")));
     EXPECT_EQ(input.BottomButtons, 300020001);
     EXPECT_EQ(input.Inputs, "1A2B3C4D");
+
+    // The VIN tab's lookup is a bottom button of the selection, found by its label.
+    VehicleSelectInfo vin;
+    vin.FromJson(SelectionScreen());
+    vin.VINSelect.Id = 102000000;
+    vin.VINSelect.BottomButtons = {{100000201, "Look up", false, true}};
+    const std::string vinScreen = vin.ToJson();
+    const std::vector<ScreenChoice> vinChoices = ChoicesOf(vinScreen);
+    const ScreenChoice* lookUp = FindChoice(vinChoices, "look up");
+    ASSERT_NE(lookUp, nullptr);
+    ASSERT_TRUE(input.FromJson(ChoiceReply(vinScreen, *lookUp, "5ADR15AB3CP000123")));
+    EXPECT_EQ(input.Action, kActionPressed);
+    EXPECT_EQ(input.BottomButtons, 100000201);
+    EXPECT_EQ(input.Inputs, "5ADR15AB3CP000123");
 }

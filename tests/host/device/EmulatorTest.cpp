@@ -112,18 +112,21 @@ TEST(Emulator, ControlCommandsAnswerOneLineEach) {
               QStringLiteral("00001A2B"));
 }
 
+// The model query through the device link; the reply length or the link's result.
+int32_t SendModelQuery(Device& device, uint8_t index) {
+    std::array<uint8_t, 256> reply{};
+    const Bytes request = ModelQuery(index);
+    const int32_t length = static_cast<int32_t>(request.size());
+    int32_t replyLength = static_cast<int32_t>(reply.size());
+    device.SendReceive(request.data(), &length, reply.data(), &replyLength, 1000);
+    return replyLength;
+}
+
 TEST(Emulator, UnplugFaultLooksLikeAPulledCable) {
     EmulatorProcess emulator;
     ASSERT_TRUE(emulator.StartAsPort(QStringLiteral(R"({"faults": {"unplugAfterPackets": 2}})")));
     Device device;
-    std::array<uint8_t, 256> reply{};
-    const auto send = [&](uint8_t index) {
-        const Bytes request = ModelQuery(index);
-        const int32_t length = static_cast<int32_t>(request.size());
-        int32_t replyLength = 256;
-        device.SendReceive(request.data(), &length, reply.data(), &replyLength, 1000);
-        return replyLength;
-    };
+    const auto send = [&](uint8_t index) { return SendModelQuery(device, index); };
     EXPECT_EQ(send(1), 19);
     EXPECT_EQ(send(2), 19);
     EXPECT_FALSE(emulator.WaitForLine(QStringLiteral("unplugged ")).isEmpty());
@@ -143,14 +146,7 @@ TEST(Emulator, UnplugAtAReplyCutsTheCommand) {
     EmulatorProcess emulator;
     ASSERT_TRUE(emulator.StartAsPort(QStringLiteral(R"({"faults": {"unplug": {"replies": [2]}}})")));
     Device device;
-    std::array<uint8_t, 256> reply{};
-    const auto send = [&](uint8_t index) {
-        const Bytes request = ModelQuery(index);
-        const int32_t length = static_cast<int32_t>(request.size());
-        int32_t replyLength = 256;
-        device.SendReceive(request.data(), &length, reply.data(), &replyLength, 1000);
-        return replyLength;
-    };
+    const auto send = [&](uint8_t index) { return SendModelQuery(device, index); };
     EXPECT_EQ(send(1), 19);
     EXPECT_LE(send(2), 0);  // nothing came
     EXPECT_FALSE(emulator.WaitForLine(QStringLiteral("unplugged ")).isEmpty());

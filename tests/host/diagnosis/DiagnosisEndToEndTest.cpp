@@ -38,6 +38,7 @@
 #include "SupportVehicleInfoModel.h"
 #include "SupportVehicleView.h"
 #include "TempAppDir.h"
+#include "VINSelectView.h"
 #include "TitlePanel.h"
 #include "UIRecords.h"
 #include "VehicleLine.h"
@@ -45,6 +46,7 @@
 #include "WheelInfoWidget.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -95,6 +97,47 @@ TEST_F(DiagnosisEndToEndTest, ChooseAVehiclePrepareTheDeviceAndReachTheActivatio
     EXPECT_FALSE(shelltest::FindVisible<SensorActivateView>()->ShowsResults());
     EXPECT_EQ(diagnosis->DialogView(), nullptr);
     EXPECT_EQ(diagnosis->graphicsEffect(), nullptr);
+}
+
+// A VIN typed into the VIN page the way a barcode scanner types it (the
+// characters, then Enter into whatever has the focus): the module answers
+// with the manual page filled with make, model and year, and its confirm
+// button leads to the preparation as after a choice from the lists.
+TEST_F(DiagnosisEndToEndTest, AScannedVinFillsTheSelectionAndItsConfirmPreparesTheDevice) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto* page = shelltest::FindVisible<VehicleSelectView>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Tab(VehicleSelectView::kVinPage), nullptr);
+    page->Tab(VehicleSelectView::kVinPage)->click();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return page->VinPage() != nullptr && page->VinPage()->isVisible(); },
+                                   kScreenTimeoutMs));
+    // The page hands the focus to its entry; the window is active, as a window
+    // manager makes the window the technician works in.
+    ASSERT_TRUE(shelltest::WaitFor([&] { return page->window()->focusWidget() == page->VinPage()->Entry(); },
+                                   kScreenTimeoutMs));
+    QApplication::setActiveWindow(page->window());
+    ASSERT_TRUE(shelltest::WaitFor([&] { return QApplication::focusWidget() == page->VinPage()->Entry(); },
+                                   kScreenTimeoutMs));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5adr15ab-3cp000123"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    ASSERT_TRUE(shelltest::WaitFor([&] { return page->ManualPage() != nullptr && page->ManualPage()->isVisible(); },
+                                   kScreenTimeoutMs));
+    ManualSelectView* manual = page->ManualPage();
+    ASSERT_TRUE(shelltest::WaitFor([&] { return manual->StepButton(100000103)->text() == QLatin1String("2012"); },
+                                   kScreenTimeoutMs));
+    EXPECT_EQ(manual->StepButton(100000101)->text(), QStringLiteral("Arden"));
+    EXPECT_EQ(manual->StepButton(100000102)->text(), QStringLiteral("Ridgeline 1500"));
+    EXPECT_TRUE(page->Tab(VehicleSelectView::kManualPage)->isChecked());
+    PushButton* confirm = page->BottomButtons().at(1);
+    ASSERT_TRUE(shelltest::WaitFor([&] { return confirm->isVisible() && confirm->isEnabled(); }, kScreenTimeoutMs));
+
+    confirm->click();
+    EXPECT_TRUE(shelltest::WaitFor([&] { return screens.contains(QStringLiteral("ActiveSensor")); },
+                                   kScreenTimeoutMs))
+        << screens.join(' ').toStdString();
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_EQ(percents.first(), 0);
 }
 
 // The activation screen with the emulator's first wheel, sent while the

@@ -1,7 +1,8 @@
 // diagnosis_screenshots OUTDIR: the program's main window driven through the
 // diagnosis with the real module and the device emulator, saving a picture of
-// each screen a technician meets (the selection page with both tabs, empty and
-// chosen, the make list with a search, the year list, the OE part list, the
+// each screen a technician meets (the selection page with its tabs, empty and
+// chosen, the VIN page with a typed VIN, the selection it fills and a refused
+// VIN, the make list with a search, the year list, the OE part list, the
 // preparation progress), then a message box with its picture and the input
 // box shown over the page. Run it on an X server of the size to look at:
 //
@@ -24,6 +25,9 @@
 #include "UIRecords.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
+#include "VINSelectView.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QDir>
@@ -117,6 +121,46 @@ int main(int argc, char** argv) {
     VehicleSelectView* page = WaitVisible<VehicleSelectView>();
     if (page == nullptr) return Fail("no selection page");
     Shot(QStringLiteral("select-manual-empty"));
+
+    // VIN page: a VIN typed as a scanner types it, then Enter; the manual page comes back filled.
+    if (page->Tab(VehicleSelectView::kVinPage) != nullptr) {
+        QTest::mouseClick(page->Tab(VehicleSelectView::kVinPage), Qt::LeftButton);
+        if (!shelltest::WaitFor([&] { return page->VinPage() != nullptr && page->VinPage()->isVisible(); },
+                                kTimeoutMs)) {
+            return Fail("no VIN page");
+        }
+        Shot(QStringLiteral("select-vin-empty"));
+        QTest::keyClicks(page->VinPage()->Entry(), QStringLiteral("5ADR15AB3CP000123"));
+        Shot(QStringLiteral("select-vin-typed"));
+        QTest::keyClick(page->VinPage()->Entry(), Qt::Key_Return);
+        if (!shelltest::WaitFor([&] { return page->ManualPage() != nullptr && page->ManualPage()->isVisible(); },
+                                kTimeoutMs)) {
+            return Fail("no manual page after the VIN");
+        }
+        Shot(QStringLiteral("select-vin-filled"));
+        // A VIN with one character misread: the check-digit box.
+        QTest::mouseClick(page->Tab(VehicleSelectView::kVinPage), Qt::LeftButton);
+        shelltest::WaitFor([&] { return page->VinPage()->isVisible(); }, kTimeoutMs);
+        page->VinPage()->Entry()->setText(QStringLiteral("5ADR15AB3CP000124"));
+        QTest::keyClick(page->VinPage()->Entry(), Qt::Key_Return);
+        shelltest::WaitFor([] { return shelltest::FindVisible<VehicleSelectView>() == nullptr; }, kTimeoutMs);
+        Shot(QStringLiteral("vin-check-digit-box"));
+        auto* diagnosis = shelltest::FindVisible<DiagnosisWindow>();
+        if (diagnosis != nullptr && diagnosis->DialogView() != nullptr) {
+            for (QPushButton* button : diagnosis->DialogView()->findChildren<QPushButton*>()) {
+                if (button->text() == QLatin1String("Back") && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+            }
+        }
+        page = WaitVisible<VehicleSelectView>();
+        if (page == nullptr) return Fail("no selection after the box");
+        QTest::mouseClick(page->Tab(VehicleSelectView::kManualPage), Qt::LeftButton);
+        shelltest::WaitFor([&] { return page->ManualPage()->isVisible(); }, kTimeoutMs);
+        page->BottomButtons().at(0)->click();  // clear, for the tour by the lists
+        shelltest::WaitFor([&] { return OpenStep(page->ManualPage()) != nullptr; }, kTimeoutMs);
+    }
 
     // OE page: make and part from their lists.
     QTest::mouseClick(page->Tab(VehicleSelectView::kOePage), Qt::LeftButton);

@@ -24,6 +24,7 @@
 #include "UIRecords.h"
 #include "VehicleLine.h"
 #include "VehicleSelectView.h"
+#include "VINSelectView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,6 +114,21 @@ std::string SelectScreen(bool oeFocus = false, bool okEnabled = true,
     info.OESelect.Id = kOeTab;
     info.OESelect.Items = {Step(103000001, "Make", ""), Step(103000002, "Part number", "")};
     info.OESelect.BottomButtons = {Button(kClearButton, "Clear"), Button(kOkButton, "OK", false, false)};
+    return info.ToJson();
+}
+
+constexpr int kVinLookUp = 100000201;
+
+// The selection with the VIN page in focus, as a module with a VIN table sends it.
+std::string VinScreen(const std::string& defaultValue = std::string()) {
+    VehicleSelectInfo info;
+    info.FromJson(SelectScreen());
+    for (UIButtonItem& tab : info.TopButtons) tab.Focus = tab.Id == kVinTab;
+    info.VINSelect.Label = "Type or scan the VIN";
+    info.VINSelect.InputLength = 17;
+    info.VINSelect.Mask = "0123456789ABCDEFGHJKLMNPRSTUVWXYZ";
+    info.VINSelect.DefaultValue = defaultValue;
+    info.VINSelect.BottomButtons = {Button(kVinLookUp, "Look up")};
     return info.ToJson();
 }
 
@@ -266,6 +282,20 @@ const ReplyCase kReplyCases[] = {
     {"AnotherSalesRegion", SelectScreen(),
      [](DiagnosisWindowTest& t) { t.Page<VehicleSelectView>()->SellAreaBox()->setCurrentIndex(1); },
      Ack("VehicleSelect", kSelectId, 2, -1, -1, -1, 104000001)},
+    {"VinByItsButton", VinScreen(),
+     [](DiagnosisWindowTest& t) {
+         VINSelectView* vin = t.Page<VehicleSelectView>()->VinPage();
+         QTest::keyClicks(vin->Entry(), "5adr-15ab3cp000123");
+         vin->Buttons().at(0)->click();
+     },
+     Ack("VehicleSelect", kSelectId, 4, -1, -1, kVinLookUp, -1, "5adr-15ab3cp000123")},
+    // A barcode scanner types the VIN and Enter into the entry, which has the focus.
+    {"VinByTheScannersEnter", VinScreen(),
+     [](DiagnosisWindowTest& t) {
+         QTest::keyClicks(QApplication::focusWidget(), "5ADR15AB3CP000123");
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+     },
+     Ack("VehicleSelect", kSelectId, 4, -1, -1, kVinLookUp, -1, "5ADR15AB3CP000123")},
     {"ChoiceInFlatMode", ListScreen({Text(7, "Q5"), Text(8, "A4")}, false),
      [](DiagnosisWindowTest& t) { ChoiceLabelled(t.Dialog<BlockSelectView>(), "Q5")->click(); },
      Ack("BlockSelect", kListId, 4, 7, -1, -1, -1, "", "Hex", "Q5")},
@@ -545,6 +575,37 @@ TEST_F(DiagnosisWindowTest, TheSelectionPageShowsTabsStepsAndRegion) {
     EXPECT_TRUE(view->Tab(VehicleSelectView::kOePage)->isChecked());
     EXPECT_EQ(view->Stack()->currentWidget(), view->PageWidget(VehicleSelectView::kOePage));
     EXPECT_FALSE(view->BottomButtons().at(1)->isEnabled());
+}
+
+TEST_F(DiagnosisWindowTest, TheVinPageHasItsOwnLookupAndKeepsWhatIsTyped) {
+    Show(SelectScreen());
+    auto* view = Page<VehicleSelectView>();
+    ASSERT_NE(view, nullptr);
+    Show(VinScreen());
+    VINSelectView* vin = view->VinPage();
+    ASSERT_NE(vin, nullptr);
+    EXPECT_EQ(view->Stack()->currentWidget(), vin);
+    // The lookup sits under the entry; the window's row shows no other page's buttons.
+    ASSERT_EQ(vin->Buttons().size(), 1);
+    EXPECT_EQ(vin->Buttons().at(0)->text(), QStringLiteral("Look up"));
+    EXPECT_FALSE(view->BottomButtons().at(0)->isVisible());
+    EXPECT_FALSE(view->BottomButtons().at(1)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), vin->Entry());
+
+    // The same screen again (the device plugged in) keeps the half-typed VIN;
+    // a new default value (the module's answer to a lookup) replaces it.
+    QTest::keyClicks(vin->Entry(), "5ADR15");
+    Show(VinScreen());
+    EXPECT_EQ(vin->Entry()->text(), QStringLiteral("5ADR15"));
+    Show(VinScreen("5ADR15AB3CP000124"));
+    EXPECT_EQ(vin->Entry()->text(), QStringLiteral("5ADR15AB3CP000124"));
+
+    // Back on the manual page both buttons are there again.
+    Show(SelectScreen());
+    EXPECT_TRUE(view->BottomButtons().at(0)->isVisible());
+    EXPECT_TRUE(view->BottomButtons().at(1)->isVisible());
+    EXPECT_EQ(view->BottomButtons().at(1)->Id(), kOkButton);
+    EXPECT_TRUE(replies.empty());
 }
 
 // ---- the list dialog -------------------------------------------------------

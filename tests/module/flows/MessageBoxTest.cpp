@@ -40,6 +40,15 @@ protected:
     }
 
     std::string Picture(const std::string& name) const { return dir.path() + "/TPMS/Res/Picture/" + name; }
+    // The same inside a JSON text: a Windows folder's backslashes are escaped there.
+    std::string PictureInJson(const std::string& name) const {
+        std::string escaped;
+        for (char c : Picture(name)) {
+            if (c == '\\' || c == '"') escaped += '\\';
+            escaped += c;
+        }
+        return escaped;
+    }
 
     TempDir dir;
     AbsentDevice device;
@@ -53,7 +62,7 @@ TEST_F(MessageBoxTest, DeviceNotConnectedIsExact) {
     EXPECT_EQ(
         display.screens[0],
         R"({"Data":{"UIType":"MessageBox","VisualId":"0004000000000011","Title":"","FilePath":")" +
-            Picture("plc_red.png") +
+            PictureInJson("plc_red.png") +
             R"(","Message":"<html><body>< div style = \"text-align:left;font-family:Microsoft YaHei;)"
             R"(color:white\"><p style=\"font-size:40px;line-height:40%;color:red;\"><b>Device not connected)"
             R"(<br/></b></p><p style=\"font-size:20px;line-height:30%;color:white;\">Connect the device)"
