@@ -104,20 +104,16 @@ int main(int argc, char** argv) {
     startup.historyData = history;
 
     SharedLibrary library;
-    const std::string libraryPath = ModuleLibraryPath(startup.vehicleRoot);
-    if (!library.Load(LoaderPathFromSystemCodePage(libraryPath))) {
-        std::cerr << "cannot load the vehicle module " << libraryPath << ": " << library.LastError() << '\n';
-        return 1;
-    }
-    auto qlmMain = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
-    if (qlmMain == nullptr) {
-        std::cerr << "the vehicle module has no " << kQLMMainSymbol << ": " << library.LastError() << '\n';
+    ModuleEntryPoints module;
+    std::string error;
+    if (!LoadModule(library, startup.vehicleRoot, module, error)) {
+        std::cerr << error << '\n';
         return 1;
     }
 
     NoDevice device;
     ConsoleDisplay display(printJson);
-    const int32_t started = qlmMain(&startup, &device, &display);
+    const int32_t started = module.main(&startup, &device, &display);
     std::cout << "QLMMain returned " << started << "\n\n";
     const bool sentScreen = display.Screens() > 0;
     if (!sentScreen) {
@@ -125,13 +121,8 @@ int main(int argc, char** argv) {
                   << " could not be read\n";
     }
 
-    auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));
-    if (qlmUnload == nullptr) {
-        std::cerr << "the vehicle module has no " << kQLMUnloadSymbol << ": " << library.LastError() << '\n';
-        return 1;
-    }
     if (display.Vehicle() != nullptr) {
-        const int32_t unloaded = qlmUnload(display.Vehicle());
+        const int32_t unloaded = module.unload(display.Vehicle());
         std::cout << "QLMUnload returned " << unloaded << '\n';
     }
     library.Unload();

@@ -1,11 +1,39 @@
 // The host side of a front-end that runs the module without a tool and
-// without a database (the console host, the module load/unload cycles).
+// without a database (the console host, the module probe, the module
+// load/unload cycles).
 #pragma once
 
+#include "SharedLibrary.h"
 #include "VehicleInterfaces.h"
 
 #include <map>
 #include <string>
+
+// The module's two entry points.
+struct ModuleEntryPoints {
+    QLMMainFunction main = nullptr;
+    QLMUnloadFunction unload = nullptr;
+};
+
+// Loads the module under vehicleRoot (a path in the system's code page) into
+// library and resolves both entry points. False with the reason, and the
+// library unloaded again, when it cannot be loaded or lacks one of them.
+inline bool LoadModule(SharedLibrary& library, const std::string& vehicleRoot, ModuleEntryPoints& entry,
+                       std::string& error) {
+    const std::string path = ModuleLibraryPath(vehicleRoot);
+    if (!library.Load(LoaderPathFromSystemCodePage(path))) {
+        error = "cannot load the vehicle module " + path + ": " + library.LastError();
+        return false;
+    }
+    entry.main = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
+    entry.unload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));
+    if (entry.main == nullptr || entry.unload == nullptr) {
+        error = "the vehicle module " + path + " lacks an entry point: " + library.LastError();
+        library.Unload();
+        return false;
+    }
+    return true;
+}
 
 // The device link: every command finds no usable port.
 class NoDevice : public IDevice {

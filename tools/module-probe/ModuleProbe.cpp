@@ -58,28 +58,23 @@ int main(int argc, char** argv) {
     startup.locale = argc >= 3 ? argv[2] : "en_US";
 
     SharedLibrary library;
-    const std::string libraryPath = ModuleLibraryPath(startup.vehicleRoot);
-    if (!library.Load(LoaderPathFromSystemCodePage(libraryPath))) {
-        std::cerr << "cannot load " << libraryPath << ": " << library.LastError() << '\n';
-        return 3;
-    }
-    auto qlmMain = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
-    auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));
-    if (qlmMain == nullptr || qlmUnload == nullptr) {
-        std::cerr << libraryPath << " lacks an entry point: " << library.LastError() << '\n';
+    ModuleEntryPoints module;
+    std::string error;
+    if (!LoadModule(library, startup.vehicleRoot, module, error)) {
+        std::cerr << error << '\n';
         return 3;
     }
 
     NoDevice device;
     ProbeDisplay display;
-    qlmMain(&startup, &device, &display);
+    module.main(&startup, &device, &display);
     if (display.Vehicle() != nullptr) {
         for (int i = 3; i < argc; ++i) {
             UIACKData reply;
             reply.FromJson(argv[i]);  // a text that does not parse arrives as defaults, as from the host
             display.Vehicle()->ReplyData(&reply);
         }
-        qlmUnload(display.Vehicle());
+        module.unload(display.Vehicle());
     }
     library.Unload();
 

@@ -89,28 +89,23 @@ std::string RunCycle(const std::string& vehicleRoot, bool keepLoaded) {
     SharedLibrary local;
     if (keepLoaded) kept.push_back(std::make_unique<SharedLibrary>());
     SharedLibrary& library = keepLoaded ? *kept.back() : local;
-    const std::string path = ModuleLibraryPath(vehicleRoot);
-    if (!library.Load(path)) return "cannot load " + path + ": " + library.LastError();
-    auto qlmMain = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
-    auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));
-    if (qlmMain == nullptr || qlmUnload == nullptr) {
-        library.Unload();
-        return "the module lacks an entry point: " + library.LastError();
-    }
+    ModuleEntryPoints module;
+    std::string error;
+    if (!LoadModule(library, vehicleRoot, module, error)) return error;
 
     StartupInfo startup;
     startup.vehicleRoot = vehicleRoot;
     startup.locale = "en_US";
     NoDevice device;
     MemoryDisplay display;
-    qlmMain(&startup, &device, &display);
+    module.main(&startup, &device, &display);
 
     std::string failure;
     if (display.Screens() == 0) failure = "no first screen";
     if (display.Vehicle() == nullptr) {
         failure = "the module handed over no vehicle";
     } else {
-        qlmUnload(display.Vehicle());
+        module.unload(display.Vehicle());
     }
     if (!keepLoaded && !library.Unload()) failure = "the loader refused to unload: " + library.LastError();
     return failure;
