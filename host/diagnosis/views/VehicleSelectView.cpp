@@ -120,10 +120,7 @@ void VehicleSelectView::ShowPage(Page page, const UIBaseData& record) {
             // The page carries its lookup button under the entry; the window's
             // row would only show it twice.
             FillBottomButtons({});
-            stack_->setCurrentWidget(vinPage_);
-            // Ready for a scanner: it types into whatever has the focus.
-            vinPage_->Entry()->setFocus();
-            return;
+            break;
         case kOePage:
             if (oePage_ == nullptr) {
                 oePage_ = new OESelectView(stack_);
@@ -137,6 +134,8 @@ void VehicleSelectView::ShowPage(Page page, const UIBaseData& record) {
             return;
     }
     stack_->setCurrentWidget(PageWidget(page));
+    // Ready for a scanner: it types into whatever has the focus.
+    if (page == kVinPage) vinPage_->Entry()->setFocus();
 }
 
 void VehicleSelectView::FillBottomButtons(const UIButtonList& buttons) {
