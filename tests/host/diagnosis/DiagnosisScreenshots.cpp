@@ -19,6 +19,7 @@
 #include "ProgressView.h"
 #include "PushButton.h"
 #include "RadioButton.h"
+#include "SessionBus.h"
 #include "ShellTestSupport.h"
 #include "Skin.h"
 #include "TempAppDir.h"
@@ -102,6 +103,7 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RunWithoutSessionBus();
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication application(argc, argv);
     DiagController::PublishScreenSize();

@@ -21,8 +21,6 @@ if(UNIX)
   add_test(NAME host_report_end_to_end
     COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
             $<TARGET_FILE:host_report_end_to_end_tests>)
-  # Alone: beside other tests the window has twice hung at start-up, after
-  # the tool was found and before the home window showed (not understood yet).
-  set_tests_properties(host_report_end_to_end PROPERTIES TIMEOUT 300 RUN_SERIAL ON
+  set_tests_properties(host_report_end_to_end PROPERTIES TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none;ASAN_OPTIONS=detect_leaks=0")
 endif()

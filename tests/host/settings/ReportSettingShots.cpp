@@ -8,6 +8,7 @@
 #include "PreferenceKeys.h"
 #include "Preferences.h"
 #include "ReportSettingView.h"
+#include "SessionBus.h"
 #include "SettingsButton.h"
 #include "SettingsView.h"
 #include "SettingsWindow.h"
@@ -63,6 +64,7 @@ bool Save(QWidget* host, const QString& outDir, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RunWithoutSessionBus();
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: report_setting_shots OUT_DIR\n");

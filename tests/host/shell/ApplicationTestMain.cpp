@@ -1,6 +1,8 @@
 // GoogleTest main for host tests that need a running application object:
 // SQL driver plugins, timers, screens and widgets. Uses the offscreen platform
 // unless the environment names another.
+#include "SessionBus.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunWithoutSessionBus();
     ::testing::InitGoogleTest(&argc, argv);
     // Kept to the end of the process: destroying it makes the offscreen
     // platform drop its screen objects without freeing them, which the leak
