@@ -160,9 +160,10 @@ TpmsEntry ReadTpmsFile::FindEntry(const std::string& name) const {
     for (uint64_t i = 0; i < count; ++i) {
         const uint64_t record = kDirectoryOffset + kDirectoryRecordSize * i;
         // A directory that runs past the end of the file ends there.
-        if (!InFile(record, kDirectoryRecordSize)) return {};
         uint8_t fields[kDirectoryRecordSize];
-        Unscramble(static_cast<uint32_t>(record), kDirectoryRecordSize, fields);
+        if (!InFile(record, kDirectoryRecordSize) ||
+            !Unscramble(static_cast<uint32_t>(record), kDirectoryRecordSize, fields))
+            return {};
         const uint32_t nameOffset = byteorder::readU32LE(fields);
         const uint32_t nameLength = byteorder::readU32LE(fields + 4);
         if (nameLength < name.size() || !InFile(nameOffset, nameLength)) continue;
