@@ -4,6 +4,9 @@
 #include "SessionBus.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,11 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     RunWithoutSessionBus();
+    // A temporary folder of this process's own, for it and the programs it
+    // starts: the program keeps files there under fixed names (the manual
+    // viewer's copy of the PDF), and test processes run side by side.
+    const QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("qlm-test-XXXXXX")));
+    if (temporary.isValid()) qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     ::testing::InitGoogleTest(&argc, argv);
     // Kept to the end of the process: destroying it makes the offscreen
     // platform drop its screen objects without freeing them, which the leak
