@@ -57,25 +57,27 @@ inline std::string toString(const Value& value) {
     return std::string(value.GetString(), value.GetStringLength());
 }
 
-inline void readInt(const Value& object, const char* name, int& field) {
+// The readers take a member of the field's type into the field and say so;
+// an absent member, or one of another type, leaves the field as it was.
+inline bool readInt(const Value& object, const char* name, int& field) {
     const Value* member = findMember(object, name);
-    if (member && member->IsInt()) {
-        field = member->GetInt();
-    }
+    if (!member || !member->IsInt()) return false;
+    field = member->GetInt();
+    return true;
 }
 
-inline void readBool(const Value& object, const char* name, bool& field) {
+inline bool readBool(const Value& object, const char* name, bool& field) {
     const Value* member = findMember(object, name);
-    if (member && member->IsBool()) {
-        field = member->GetBool();
-    }
+    if (!member || !member->IsBool()) return false;
+    field = member->GetBool();
+    return true;
 }
 
-inline void readString(const Value& object, const char* name, std::string& field) {
+inline bool readString(const Value& object, const char* name, std::string& field) {
     const Value* member = findMember(object, name);
-    if (member && member->IsString()) {
-        field = toString(*member);
-    }
+    if (!member || !member->IsString()) return false;
+    field = toString(*member);
+    return true;
 }
 
 // A present array replaces the list with its object elements, each read into a

@@ -186,6 +186,9 @@ private:
     // The two clear buttons: the tab's items, ids and names, and its confirm button.
     void ClearMakeTreeChoice();
     void ClearOeChoice();
+    // The make-tree tab shows the selection's make, model and year, with the
+    // year step and the confirm button enabled as given.
+    void FillMakeTreeTab(bool yearEnabled, bool confirmEnabled);
     // Takes the choice of a list reply; false when the list did not offer it.
     bool ApplyListChoice(const UIACKData& reply);
     // The wheel rows of the current vehicle's layout: positions 0-3, 0-4, or 0-3, 5 and 6.

@@ -319,22 +319,23 @@ void QLMDisplay::OnListReply(const UIACKData& reply) {
     ShowVehicleSelect();
 }
 
+void QLMDisplay::FillMakeTreeTab(bool yearEnabled, bool confirmEnabled) {
+    UISelectInfo& manual = vehicleSelect_.ManualSelect;
+    if (!HasItems(manual, kMakeTreeItems) || !HasButtons(manual)) return;
+    const SelectionState& selection = Selection();
+    SetItem(*At(manual.Items, kMakeItem), selection.makeName, true);
+    SetItem(*At(manual.Items, kModelItem), selection.modelName, true);
+    SetItem(*At(manual.Items, kYearItem), selection.yearName, yearEnabled);
+    SetButton(*At(manual.BottomButtons, kClearButton), false, true, "");
+    SetButton(*At(manual.BottomButtons, kConfirmButton), false, confirmEnabled, "");
+}
+
 bool QLMDisplay::ApplyListChoice(const UIACKData& reply) {
     SelectionState& selection = Selection();
-    UISelectInfo& manual = vehicleSelect_.ManualSelect;
     UISelectInfo& oe = vehicleSelect_.OESelect;
-    const bool manualUsual = HasItems(manual, kMakeTreeItems) && HasButtons(manual);
     const bool oeUsual = HasItems(oe, kOeItems) && HasButtons(oe);
     const int id = reply.Buttons;
     const std::string& name = reply.BtnText;
-    auto setManual = [&](bool yearEnabled, bool confirmEnabled) {
-        if (!manualUsual) return;
-        SetItem(*At(manual.Items, kMakeItem), selection.makeName, true);
-        SetItem(*At(manual.Items, kModelItem), selection.modelName, true);
-        SetItem(*At(manual.Items, kYearItem), selection.yearName, yearEnabled);
-        SetButton(*At(manual.BottomButtons, kClearButton), false, true, "");
-        SetButton(*At(manual.BottomButtons, kConfirmButton), false, confirmEnabled, "");
-    };
     auto setOe = [&](const std::string& oeMakeLabel, bool confirmEnabled) {
         if (!oeUsual) return;
         SetItem(*At(oe.Items, kOeMakeItem), oeMakeLabel, true);
@@ -350,19 +351,19 @@ bool QLMDisplay::ApplyListChoice(const UIACKData& reply) {
         selection.modelId = selection.yearId = 0;
         selection.modelName.clear();
         selection.yearName.clear();
-        setManual(false, false);
+        FillMakeTreeTab(false, false);
     } else if (reply.VisualId == screen::kModelList) {
         if (!Offers(modelList_.Items, id)) return false;
         selection.modelId = id;
         selection.modelName = name;
         selection.yearId = 0;
         selection.yearName.clear();
-        setManual(true, false);
+        FillMakeTreeTab(true, false);
     } else if (reply.VisualId == screen::kYearList) {
         if (!Offers(yearList_.Items, id)) return false;
         selection.yearId = id;
         selection.yearName = name;
-        setManual(true, flow_.deviceConnected);
+        FillMakeTreeTab(true, flow_.deviceConnected);
     } else if (reply.VisualId == screen::kOeMakeList) {
         if (!Offers(oeMakeList_.Items, id)) return false;
         selection.oeMakeId = id;

@@ -22,10 +22,6 @@
 
 namespace {
 
-// The make-tree tab as built: make, model and year; clear and confirm.
-constexpr std::size_t kMakeTreeItems = 3;
-constexpr std::size_t kMakeTreeButtons = 2;
-
 bool Covers(const MenuEntry& year, int modelYear) {
     int first = 0;
     int last = 0;
@@ -83,7 +79,8 @@ void QLMDisplay::ApplyVinTab() {
         return;
     }
     if (vinTab == model.TopButtons.end()) {
-        const auto at = model.TopButtons.empty() ? model.TopButtons.end() : std::next(model.TopButtons.begin());
+        const auto at =
+            model.TopButtons.empty() ? model.TopButtons.end() : std::next(model.TopButtons.begin());
         model.TopButtons.insert(at, UIButtonItem{element::kTabVin, Text("0192"), false, true});
     }
     UIInputInfo& entry = model.VINSelect;
@@ -120,8 +117,8 @@ void QLMDisplay::LookUpVin(const std::string& typed) {
     const MenuList models = menus_->ListModels(make->id);
     MenuList considered = models;
     const int named = VinTable::DescribedModel(*manufacturer, vin);
-    const auto namedModel =
-        std::find_if(models.begin(), models.end(), [named](const MenuEntry& entry) { return entry.id == named; });
+    const auto namedModel = std::find_if(models.begin(), models.end(),
+                                         [named](const MenuEntry& entry) { return entry.id == named; });
     if (named != 0 && namedModel != models.end()) considered = {*namedModel};
 
     int modelYear = 0;
@@ -166,15 +163,7 @@ void QLMDisplay::ApplyVinChoice(const MenuEntry& make, const MenuEntry& model, c
     selection.yearId = year.id;
     selection.yearName = year.id != 0 ? year.text : std::string();
 
-    UISelectInfo& manual = vehicleSelect_.ManualSelect;
-    if (manual.Items.size() == kMakeTreeItems && manual.BottomButtons.size() == kMakeTreeButtons) {
-        auto item = manual.Items.begin();
-        SetItem(*item, selection.makeName, true);
-        SetItem(*++item, selection.modelName, true);
-        SetItem(*++item, selection.yearName, model.id != 0);
-        SetButton(manual.BottomButtons.front(), false, true, "");
-        SetButton(manual.BottomButtons.back(), false, year.id != 0 && flow_.deviceConnected, "");
-    }
+    FillMakeTreeTab(model.id != 0, year.id != 0 && flow_.deviceConnected);
     for (UIButtonItem& tab : vehicleSelect_.TopButtons) tab.Focus = tab.Id == element::kTabMakeTree;
     flow_.flowMode = flow::kVehicleSelection;
     ShowVehicleSelect();
@@ -193,7 +182,8 @@ void QLMDisplay::OnVinBoxReply(const UIACKData& reply) {
     };
     bool back = reply.Action == kActionBack;
     for (const auto& entry : kButtons) {
-        if (reply.VisualId == entry.box && reply.Action == kActionPressed && reply.BottomButtons == entry.button) {
+        if (reply.VisualId == entry.box && reply.Action == kActionPressed &&
+            reply.BottomButtons == entry.button) {
             back = true;
         }
     }

@@ -10,22 +10,8 @@ using jsoncodec::findMember;
 using rapidjson::Value;
 
 bool BoolMember(const Value& object, const char* name) {
-    const Value* member = findMember(object, name);
-    return member != nullptr && member->IsBool() && member->GetBool();
-}
-
-bool IntMember(const Value& object, const char* name, int& value) {
-    const Value* member = findMember(object, name);
-    if (member == nullptr || !member->IsInt()) return false;
-    value = member->GetInt();
-    return true;
-}
-
-bool StringMember(const Value& object, const char* name, std::string& value) {
-    const Value* member = findMember(object, name);
-    if (member == nullptr || !member->IsString()) return false;
-    value = jsoncodec::toString(*member);
-    return true;
+    bool value = false;
+    return jsoncodec::readBool(object, name, value) && value;
 }
 
 }  // namespace
@@ -47,15 +33,17 @@ bool VinTable::Read(const Value& root) {
         for (const Value& entry : list->GetArray()) {
             if (!entry.IsObject()) continue;
             VinManufacturer manufacturer;
-            if (!StringMember(entry, "wmi", manufacturer.wmi) || !IsWmi(manufacturer.wmi)) continue;
-            if (!IntMember(entry, "make", manufacturer.make)) continue;
+            if (!jsoncodec::readString(entry, "wmi", manufacturer.wmi) || !IsWmi(manufacturer.wmi)) continue;
+            if (!jsoncodec::readInt(entry, "make", manufacturer.make)) continue;
             const Value* descriptors = findMember(entry, "descriptors");
             if (descriptors != nullptr && descriptors->IsArray()) {
                 for (const Value& item : descriptors->GetArray()) {
                     if (!item.IsObject()) continue;
                     VinDescriptor descriptor;
-                    if (!StringMember(item, "pattern", descriptor.pattern) || !IsPattern(descriptor.pattern)) continue;
-                    if (!IntMember(item, "model", descriptor.model)) continue;
+                    if (!jsoncodec::readString(item, "pattern", descriptor.pattern) ||
+                        !IsPattern(descriptor.pattern))
+                        continue;
+                    if (!jsoncodec::readInt(item, "model", descriptor.model)) continue;
                     manufacturer.descriptors.push_back(std::move(descriptor));
                 }
             }
