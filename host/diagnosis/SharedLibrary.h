@@ -36,12 +36,6 @@ private:
     std::string lastError_;
 };
 
-// A path named in the system's code page, as the start record's vehicleRoot
-// is, in the form Load wants: turned into wide characters with that code page
-// on Windows (an empty path when the bytes are not valid there), the same
-// bytes elsewhere. For front-ends that have the path only as narrow text.
-std::filesystem::path LoaderPathFromSystemCodePage(const std::string& path);
-
 // The module library under a vehicle data directory:
 // vehicleRoot + "/TPMS/QLMVehicle_Release" + the platform's extension.
 std::string ModuleLibraryPath(const std::string& vehicleRoot);

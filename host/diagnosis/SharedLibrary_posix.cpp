@@ -48,7 +48,3 @@ bool SharedLibrary::Unload() {
 }
 
 const char* SharedLibrary::Extension() { return ".so"; }
-
-std::filesystem::path LoaderPathFromSystemCodePage(const std::string& path) {
-    return std::filesystem::path(path);
-}

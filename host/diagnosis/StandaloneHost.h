@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SharedLibrary.h"
+#include "SystemCodePage.h"
 #include "VehicleInterfaces.h"
 
 #include <map>
@@ -21,7 +22,7 @@ struct ModuleEntryPoints {
 inline bool LoadModule(SharedLibrary& library, const std::string& vehicleRoot, ModuleEntryPoints& entry,
                        std::string& error) {
     const std::string path = ModuleLibraryPath(vehicleRoot);
-    if (!library.Load(LoaderPathFromSystemCodePage(path))) {
+    if (!library.Load(PathFromSystemCodePage(path))) {
         error = "cannot load the vehicle module " + path + ": " + library.LastError();
         return false;
     }

@@ -6,17 +6,14 @@
 // characters with that code page and opened through the wide-character
 // functions, so that a folder with letters beyond ASCII (a shop's name, a
 // user name) is found; elsewhere the bytes are used as they are.
-// SystemPath_win.cpp and SystemPath_posix.cpp hold the two forms.
+// The conversion is the contract's (SystemCodePage.h); SystemPath_win.cpp
+// and SystemPath_posix.cpp open files with it.
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
+#include "SystemCodePage.h"
 
-// The path in the platform's form, for std::filesystem and the file streams.
-// Bytes that are not valid in the code page give an empty path, which names
-// no file.
-std::filesystem::path PathFromSystemCodePage(const std::string& path);
+#include <cstdio>
+#include <string>
 
 // Opens the file for reading in binary mode; null when it cannot be opened.
 std::FILE* OpenFileForReading(const std::string& path);

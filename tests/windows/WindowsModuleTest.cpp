@@ -13,6 +13,7 @@
 #include "Scramble.h"
 #include "ScrambledJson.h"
 #include "SharedLibrary.h"
+#include "SystemCodePage.h"
 #include "UsbInterfaces.h"
 #include "VehicleInterfaces.h"
 
@@ -110,7 +111,7 @@ TEST_P(WindowsModuleTest, TheModuleStartsFromAFolderNamedInTheSystemCodePage) {
     startup.locale = "en_US";
 
     SharedLibrary library;
-    ASSERT_TRUE(library.Load(LoaderPathFromSystemCodePage(ModuleLibraryPath(startup.vehicleRoot))))
+    ASSERT_TRUE(library.Load(PathFromSystemCodePage(ModuleLibraryPath(startup.vehicleRoot))))
         << library.LastError();
     auto qlmMain = reinterpret_cast<QLMMainFunction>(library.Resolve(kQLMMainSymbol));
     auto qlmUnload = reinterpret_cast<QLMUnloadFunction>(library.Resolve(kQLMUnloadSymbol));

@@ -147,7 +147,9 @@ protected:
     VehicleSelectInfo Shown() {
         VehicleSelectInfo info;
         EXPECT_FALSE(display.screens.empty());
-        if (!display.screens.empty()) EXPECT_TRUE(info.FromJson(display.screens.back()));
+        if (!display.screens.empty()) {
+            EXPECT_TRUE(info.FromJson(display.screens.back()));
+        }
         return info;
     }
 
